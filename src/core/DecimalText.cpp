@@ -1,0 +1,78 @@
+#include "DecimalText.h"
+
+#include <QLocale>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace {
+
+QLocale readingLocale()
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+} // namespace
+
+QChar DecimalSeparator()
+{
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? QChar(u'.') : point.front();
+}
+
+std::optional<double> TextToNumber(const QString &text)
+{
+    bool ok = false;
+    const double value = readingLocale().toDouble(text, &ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseDecimal(const QString &text)
+{
+    QString localised = text;
+    localised.replace(u'.', DecimalSeparator());
+    return TextToNumber(localised);
+}
+
+bool IsNumericText(const QString &text)
+{
+    return TextToNumber(text).has_value();
+}
+
+QString FormatGeneral(double x)
+{
+    if (x == 0.0)
+        x = 0.0; // never show "-0"
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(x, 'g', 15);
+}
+
+QString FormatRounded(double x, int decimals)
+{
+    if (!std::isfinite(x))
+        return FormatGeneral(x);
+    // std::to_chars rounds the exact binary value, so only a true tie (0.125) goes to the
+    // even neighbour, and 47.99999999999999 becomes 48.00.
+    char buffer[400];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
+    if (written.ec != std::errc())
+        return FormatGeneral(x);
+    double rounded = x;
+    std::from_chars(buffer, written.ptr, rounded, std::chars_format::fixed);
+    return FormatGeneral(rounded);
+}
+
+char16_t NumericKeyFilter(const QString &fieldText, char16_t key)
+{
+    if (key != KeyBackspace && key != KeyPoint && !IsNumericText(QString(QChar(key))))
+        key = 0;
+    if (key == KeyPoint && fieldText.contains(u'.'))
+        key = 0;
+    return key;
+}

@@ -1,0 +1,83 @@
+// The transformer design: from the nine input texts of the design window and the mode
+// settings to the nine rounded result texts.
+//
+// Input index i is the field txtInput(i), result index j the label lblOut(j) (1..9). The
+// window collects the texts and enabled states, RunDesign checks and computes, and the
+// window writes the texts back only when the outcome is Ok.
+#pragma once
+
+#include "Settings.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+constexpr int DesignInputCount = 9;
+constexpr int DesignResultCount = 9; // indices 1..9; slot 0 is unused
+
+enum DesignInput {
+    InPrimaryVoltage = 0,
+    InSecondaryVoltage = 1,
+    InCoreSideA = 2,
+    InCoreSideB = 3,
+    InFrequency = 4,
+    InInduction = 5,
+    InCurrentDensity = 6,
+    InLoadCurrent = 7,
+    InLoadPower = 8,
+};
+
+enum DesignResult {
+    OutPower = 1,
+    OutPrimaryTurns = 2,
+    OutSecondaryTurns = 3,
+    OutPrimaryCurrent = 4,
+    OutSecondaryCurrent = 5,
+    OutTurnsPerVolt = 6,
+    OutPrimaryWire = 7,
+    OutSecondaryWire = 8,
+    OutCoreArea = 9,
+};
+
+// Captions, units and default texts of the inputs (lblInfo, lblUnit, txtInput).
+extern const std::array<QString, DesignInputCount> InputCaptions;
+extern const std::array<QString, DesignInputCount> InputUnits;
+extern const std::array<QString, DesignInputCount> InputDefaults;
+// Captions, units and shown decimals of the results (lblInfo2, lblUnit2), index 1..9.
+extern const std::array<QString, DesignResultCount + 1> ResultCaptions;
+extern const std::array<QString, DesignResultCount + 1> ResultUnits;
+extern const std::array<int, DesignResultCount + 1> ResultDecimals;
+
+struct DesignInputs
+{
+    std::array<QString, DesignInputCount> texts;
+};
+
+struct DesignResults
+{
+    std::array<double, DesignResultCount + 1> values{};
+};
+
+using ActiveFlags = std::array<bool, DesignInputCount>;
+
+// Which fields the user may type into for the given settings.
+ActiveFlags ActiveInputs(const Settings &settings);
+
+// True when every active field converts as a number (typed with a point, as ParseDecimal reads).
+bool ValidateInputs(const DesignInputs &inputs, const ActiveFlags &active);
+
+// The nine results, or nothing when a value the mode reads is not a positive number or a
+// result is not finite.
+std::optional<DesignResults> CalculateTransformer(const Settings &settings,
+                                                  const DesignInputs &inputs);
+
+struct DesignOutcome
+{
+    enum class Status { Ok, MissingData, InvalidValues };
+    Status status = Status::MissingData;
+    std::array<QString, DesignResultCount + 1> texts; // rounded texts of lblOut(1..9)
+};
+
+// The whole "Izracunaj" flow short of touching the window.
+DesignOutcome RunDesign(const Settings &settings, const DesignInputs &inputs,
+                        const ActiveFlags &active);

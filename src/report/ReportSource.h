@@ -1,0 +1,19 @@
+// What the report reads from the design window at the moment of the command: for each of the
+// nine inputs and nine results its caption, its current text and its unit, exactly as shown.
+#pragma once
+
+#include <QString>
+#include <array>
+
+struct ReportEntry
+{
+    QString caption;
+    QString value;
+    QString unit;
+};
+
+struct ReportSource
+{
+    std::array<ReportEntry, 9> inputs;  // txtInput(0..8) with lblInfo(i) and lblUnit(i)
+    std::array<ReportEntry, 9> results; // lblOut(1..9) with lblInfo2(j) and lblUnit2(j), at j - 1
+};
