@@ -1,0 +1,35 @@
+// The results report: 21 lines built from what the design window shows, and their file form.
+//
+// The window fills a ReportSource; BuildReport lays it out as the input section and the
+// results section, EncodeReport turns the lines into Windows-1250 bytes with CR LF, and
+// WriteReport puts those bytes into a file. The saved form and the printed form differ only
+// in the results heading, which the printed form carries one asterisk longer.
+#pragma once
+
+#include "ReportSource.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+inline constexpr int ReportLineCount = 21;
+inline constexpr int ReportCaptionWidth = 40;
+
+// "<number>. " + caption cut or filled up to 40 characters + two TABs + value + " " + unit.
+QString ReportLine(int number, const QString &caption, const QString &value, const QString &unit);
+
+// The 21 lines without line ends; `printed` selects the printed form of the results heading.
+QStringList BuildReport(const ReportSource &source, bool printed);
+
+// Each line in Windows-1250 followed by CR LF; a character the code page lacks becomes "?".
+QByteArray EncodeReport(const QStringList &lines);
+
+// Writes the report to `path`, replacing a file already there only once the whole report is
+// written, so a failure leaves the previous file as it was. False when the file could not be
+// written.
+bool WriteReport(const QString &path, const ReportSource &source, bool printed);
+
+// The lines of a report file, decoded from Windows-1250 and without their line ends, or
+// nothing when the file cannot be read.
+std::optional<QStringList> ReadReport(const QString &path);

@@ -1,0 +1,346 @@
+// The report's layout and its file form, byte for byte, for a known window state.
+#include "DecimalText.h"
+#include "ReportText.h"
+#include "TransformerCalc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// Lines 1 to 11 of the first worked example: 230 V to 12 V on a 3 cm x 3 cm core.
+const QByteArray InputSection = "*********************************** Ulazni podaci "
+                                "***********************************\r\n"
+                                "1. Napon primara:                          \t\t230 V\r\n"
+                                "2. Napon sekundara:                        \t\t12 V\r\n"
+                                "3. Stranica A (cm):                        \t\t3 cm\r\n"
+                                "4. Stranica B (cm):                        \t\t3 cm\r\n"
+                                "5. Frekvencija:                            \t\t50 Hz\r\n"
+                                "6. Indukcija:                              \t\t1 T\r\n"
+                                "7. Gustina struje:                         \t\t2.5 A/mm^2\r\n"
+                                "8. Maksimalna struja:                      \t\t A\r\n"
+                                "9. Maksimalna snaga:                       \t\t W\r\n"
+                                "\r\n";
+
+const QByteArray SavedHeading = "*********************************** Izlazni podaci "
+                                "**********************************\r\n";
+const QByteArray PrintedHeading = "*********************************** Izlazni podaci "
+                                  "***********************************\r\n";
+
+const QByteArray ResultsPoint = "1. Snaga transformatora:                   \t\t81 W\r\n"
+                                "2. Broj navojaka primara:                  \t\t1151.15 \r\n"
+                                "3. Broj navojaka sekundara:                \t\t60.06 \r\n"
+                                "4. Maksimalna struja primara:              \t\t0.35 A\r\n"
+                                "5. Maksimalna struja sekundara:            \t\t6.75 A\r\n"
+                                "6. Broj navojaka po voltu:                 \t\t5.005 \r\n"
+                                "7. Pre\xe8nik \x9eice primara:                   \t\t0.424 mm\r\n"
+                                "8. Pre\xe8nik \x9eice sekundara:                 \t\t1.855 mm\r\n"
+                                "9. Povr\x9aina jezgra:                        \t\t9 cm^2\r\n";
+
+const QByteArray ResultsComma = "1. Snaga transformatora:                   \t\t81 W\r\n"
+                                "2. Broj navojaka primara:                  \t\t1151,15 \r\n"
+                                "3. Broj navojaka sekundara:                \t\t60,06 \r\n"
+                                "4. Maksimalna struja primara:              \t\t0,35 A\r\n"
+                                "5. Maksimalna struja sekundara:            \t\t6,75 A\r\n"
+                                "6. Broj navojaka po voltu:                 \t\t5,005 \r\n"
+                                "7. Pre\xe8nik \x9eice primara:                   \t\t0,424 mm\r\n"
+                                "8. Pre\xe8nik \x9eice sekundara:                 \t\t1,855 mm\r\n"
+                                "9. Povr\x9aina jezgra:                        \t\t9 cm^2\r\n";
+
+const QByteArray ResultsEmpty = "1. Snaga transformatora:                   \t\t W\r\n"
+                                "2. Broj navojaka primara:                  \t\t \r\n"
+                                "3. Broj navojaka sekundara:                \t\t \r\n"
+                                "4. Maksimalna struja primara:              \t\t A\r\n"
+                                "5. Maksimalna struja sekundara:            \t\t A\r\n"
+                                "6. Broj navojaka po voltu:                 \t\t \r\n"
+                                "7. Pre\xe8nik \x9eice primara:                   \t\t mm\r\n"
+                                "8. Pre\xe8nik \x9eice sekundara:                 \t\t mm\r\n"
+                                "9. Povr\x9aina jezgra:                        \t\t cm^2\r\n";
+
+// The window's texts for the first worked example, with the results the design window shows
+// after "Izracunaj" in the current locale, or empty results before any calculation.
+ReportSource exampleSource(bool calculated)
+{
+    DesignInputs inputs;
+    inputs.texts = {QStringLiteral("230"),
+                    QStringLiteral("12"),
+                    QStringLiteral("3"),
+                    QStringLiteral("3"),
+                    QStringLiteral("50"),
+                    QStringLiteral("1"),
+                    QStringLiteral("2.5"),
+                    QString(),
+                    QString()};
+    Settings settings;
+    settings.NewTransformer = true;
+    DesignOutcome outcome;
+    if (calculated) {
+        outcome = RunDesign(settings, inputs, ActiveInputs(settings));
+        if (outcome.status != DesignOutcome::Status::Ok)
+            qFatal("the first worked example did not calculate");
+    }
+    ReportSource source;
+    for (int i = 0; i < DesignInputCount; ++i)
+        source.inputs[i] = {InputCaptions[i], inputs.texts[i], InputUnits[i]};
+    for (int j = 1; j <= DesignResultCount; ++j)
+        source.results[j - 1] = {ResultCaptions[j], outcome.texts[j], ResultUnits[j]};
+    return source;
+}
+
+QList<QByteArray> fileLines(const QByteArray &bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    lines.removeLast(); // after the last line end
+    return lines;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class tst_ReportText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void reportLine_data();
+    void reportLine();
+    void fileBytes_data();
+    void fileBytes();
+    void encoding_data();
+    void encoding();
+    void writeReplacesWholeFile();
+    void readBackGivesTheLines();
+    void writeFailureKeepsOldFile_data();
+    void writeFailureKeepsOldFile();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_lockedPath;
+    QFile::Permissions m_lockedPermissions;
+};
+
+void tst_ReportText::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void tst_ReportText::cleanup()
+{
+    if (!m_lockedPath.isEmpty())
+        QFile::setPermissions(m_lockedPath, m_lockedPermissions);
+    m_lockedPath.clear();
+    m_dir.reset();
+    QLocale::setDefault(QLocale::c());
+}
+
+void tst_ReportText::reportLine_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("expected");
+
+    const QString pad26(26, u' ');
+    QTest::newRow("230 V is 50 characters")
+        << 1 << QStringLiteral("Napon primara:") << QStringLiteral("230") << QStringLiteral("V")
+        << QStringLiteral("1. Napon primara:") + pad26 + QStringLiteral("\t\t230 V");
+    QTest::newRow("empty value keeps both tabs and the space")
+        << 9 << QStringLiteral("Površina jezgra:") << QString() << QStringLiteral("cm^2")
+        << QStringLiteral("9. Površina jezgra:") + QString(24, u' ') + QStringLiteral("\t\t cm^2");
+    QTest::newRow("empty unit ends in the space")
+        << 6 << QStringLiteral("Broj navojaka po voltu:") << QStringLiteral("5.005") << QString()
+        << QStringLiteral("6. Broj navojaka po voltu:") + QString(17, u' ') +
+               QStringLiteral("\t\t5.005 ");
+    QTest::newRow("value copied as it stands")
+        << 2 << QStringLiteral("X") << QStringLiteral("  1,5\"") << QStringLiteral("V")
+        << QStringLiteral("2. X") + QString(39, u' ') + QStringLiteral("\t\t  1,5\" V");
+    QTest::newRow("caption of exactly 40 stays whole")
+        << 3 << QString(40, u'c') << QStringLiteral("1") << QStringLiteral("A")
+        << QStringLiteral("3. ") + QString(40, u'c') + QStringLiteral("\t\t1 A");
+    QTest::newRow("caption over 40 is cut")
+        << 4 << QString(39, u'c') + QStringLiteral("XYZ") << QStringLiteral("1")
+        << QStringLiteral("A")
+        << QStringLiteral("4. ") + QString(39, u'c') + QStringLiteral("X\t\t1 A");
+}
+
+void tst_ReportText::reportLine()
+{
+    QFETCH(int, number);
+    QFETCH(QString, caption);
+    QFETCH(QString, value);
+    QFETCH(QString, unit);
+    QFETCH(QString, expected);
+
+    QCOMPARE(ReportLine(number, caption, value, unit), expected);
+}
+
+void tst_ReportText::fileBytes_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("calculated");
+    QTest::addColumn<bool>("printed");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("saved form, point locale")
+        << QStringLiteral("C") << true << false << InputSection + SavedHeading + ResultsPoint;
+    QTest::newRow("printed form, point locale")
+        << QStringLiteral("en_US") << true << true << InputSection + PrintedHeading + ResultsPoint;
+    QTest::newRow("saved form, comma locale")
+        << QStringLiteral("bs_BA") << true << false << InputSection + SavedHeading + ResultsComma;
+    QTest::newRow("saved form before any calculation")
+        << QStringLiteral("C") << false << false << InputSection + SavedHeading + ResultsEmpty;
+    QTest::newRow("printed form before any calculation, comma locale")
+        << QStringLiteral("bs_BA") << false << true << InputSection + PrintedHeading + ResultsEmpty;
+}
+
+void tst_ReportText::fileBytes()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, calculated);
+    QFETCH(bool, printed);
+    QFETCH(QByteArray, expected);
+    QLocale::setDefault(QLocale(locale));
+
+    const QString path = m_dir->filePath(QStringLiteral("report.txt"));
+    QVERIFY(WriteReport(path, exampleSource(calculated), printed));
+    const QByteArray bytes = readAll(path);
+
+    QCOMPARE(bytes, expected);
+    // The shape, stated on its own so a slip in the expected text cannot hide a fault.
+    const QList<QByteArray> lines = fileLines(bytes);
+    QCOMPARE(lines.size(), ReportLineCount);
+    for (const QByteArray &line : lines)
+        QVERIFY(line.endsWith('\r') && line.count('\r') == 1);
+    QCOMPARE(lines[0].size() - 1, 85);
+    QCOMPARE(lines[1].size() - 1, 50);
+    QCOMPARE(lines[10], QByteArray("\r"));
+    QCOMPARE(lines[11].size() - 1, printed ? 86 : 85);
+    QVERIFY(lines[18].startsWith("7. Pre\xe8nik \x9e"));
+    QVERIFY(lines[20].startsWith("9. Povr\x9a"));
+    // Saving the same window twice gives the same bytes.
+    QVERIFY(WriteReport(path, exampleSource(calculated), printed));
+    QCOMPARE(readAll(path), expected);
+}
+
+void tst_ReportText::encoding_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("Bosnian letters") << QStringLiteral("čćđšžČĆĐŠŽ")
+                                     << QByteArray("\xe8\xe6\xf0\x9a\x9e\xc8\xc6\xd0\x8a\x8e\r\n");
+    QTest::newRow("euro sign is in the code page")
+        << QStringLiteral("5 €") << QByteArray("5 \x80\r\n");
+    QTest::newRow("letter missing from the code page")
+        << QStringLiteral("à1") << QByteArray("?1\r\n");
+    QTest::newRow("one question mark for a surrogate pair")
+        << QString::fromUtf8("a\xf0\x9f\x98\x80z") << QByteArray("a?z\r\n");
+    QTest::newRow("ideographs") << QString::fromUtf8("\xe4\xb8\xad\xe6\x96\x87")
+                                << QByteArray("??\r\n");
+}
+
+void tst_ReportText::encoding()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, expected);
+
+    QCOMPARE(EncodeReport({text}), expected);
+}
+
+void tst_ReportText::writeReplacesWholeFile()
+{
+    const QString path = m_dir->filePath(QStringLiteral("old.txt"));
+    const QByteArray old(4000, 'x');
+    QVERIFY(writeFile(path, old));
+
+    QVERIFY(WriteReport(path, exampleSource(true), false));
+
+    QCOMPARE(readAll(path), InputSection + SavedHeading + ResultsPoint);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("old.txt")});
+}
+
+void tst_ReportText::readBackGivesTheLines()
+{
+    const QString path = m_dir->filePath(QStringLiteral("tmp.$$$"));
+    const ReportSource source = exampleSource(true);
+    QVERIFY(WriteReport(path, source, true));
+
+    const std::optional<QStringList> lines = ReadReport(path);
+
+    QVERIFY(lines);
+    QCOMPARE(*lines, BuildReport(source, true));
+    QCOMPARE(lines->at(18).left(27), QStringLiteral("7. Prečnik žice primara:   "));
+    QVERIFY(!ReadReport(m_dir->filePath(QStringLiteral("missing.txt"))));
+}
+
+void tst_ReportText::writeFailureKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("read-only file") << QStringLiteral("read-only file");
+    QTest::newRow("folder without write permission") << QStringLiteral("locked folder");
+    QTest::newRow("a file where the folder should be") << QStringLiteral("file as folder");
+    QTest::newRow("missing folder") << QStringLiteral("missing folder");
+}
+
+void tst_ReportText::writeFailureKeepsOldFile()
+{
+    QFETCH(QString, fault);
+    const QByteArray old = "old content\r\n";
+    const QString folder = m_dir->filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString existing = folder + QStringLiteral("/report.txt");
+    QVERIFY(writeFile(existing, old));
+
+    QString target = existing;
+    if (fault == QStringLiteral("read-only file")) {
+        m_lockedPath = existing;
+        m_lockedPermissions = QFile::permissions(existing);
+        QVERIFY(QFile::setPermissions(existing, QFile::ReadOwner | QFile::ReadUser));
+        if (QFile(existing).open(QIODevice::Append))
+            QSKIP("this user may write read-only files (running as root)");
+    } else if (fault == QStringLiteral("locked folder")) {
+        m_lockedPath = folder;
+        m_lockedPermissions = QFile::permissions(folder);
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser |
+                                                  QFile::ExeUser));
+        QFile probe(folder + QStringLiteral("/probe"));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QSKIP("this user may write into read-only folders (running as root)");
+        }
+    } else if (fault == QStringLiteral("file as folder")) {
+        target = existing + QStringLiteral("/report.txt");
+    } else {
+        target = folder + QStringLiteral("/missing/report.txt");
+    }
+
+    QVERIFY(!WriteReport(target, exampleSource(true), false));
+
+    QCOMPARE(readAll(existing), old);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("report.txt")});
+}
+
+QTEST_GUILESS_MAIN(tst_ReportText)
+#include "tst_reporttext.moc"
