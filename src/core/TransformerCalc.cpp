@@ -5,20 +5,27 @@
 #include <cmath>
 
 const std::array<QString, DesignInputCount> InputCaptions{
-    QStringLiteral("Napon primara:"),     QStringLiteral("Napon sekundara:"),
-    QStringLiteral("Stranica A (cm):"),   QStringLiteral("Stranica B (cm):"),
-    QStringLiteral("Frekvencija:"),       QStringLiteral("Indukcija:"),
-    QStringLiteral("Gustina struje:"),    QStringLiteral("Maksimalna struja:"),
+    QStringLiteral("Napon primara:"),    QStringLiteral("Napon sekundara:"),
+    QStringLiteral("Stranica A (cm):"),  QStringLiteral("Stranica B (cm):"),
+    QStringLiteral("Frekvencija:"),      QStringLiteral("Indukcija:"),
+    QStringLiteral("Gustina struje:"),   QStringLiteral("Maksimalna struja:"),
     QStringLiteral("Maksimalna snaga:"),
 };
 const std::array<QString, DesignInputCount> InputUnits{
-    QStringLiteral("V"),  QStringLiteral("V"), QStringLiteral("cm"),
-    QStringLiteral("cm"), QStringLiteral("Hz"), QStringLiteral("T"),
-    QStringLiteral("A/mm^2"), QStringLiteral("A"), QStringLiteral("W"),
+    QStringLiteral("V"),      QStringLiteral("V"),  QStringLiteral("cm"),
+    QStringLiteral("cm"),     QStringLiteral("Hz"), QStringLiteral("T"),
+    QStringLiteral("A/mm^2"), QStringLiteral("A"),  QStringLiteral("W"),
 };
 const std::array<QString, DesignInputCount> InputDefaults{
-    QString(), QString(), QString(), QString(), QStringLiteral("50"), QStringLiteral("1"),
-    QStringLiteral("2.5"), QString(), QString(),
+    QString(),
+    QString(),
+    QString(),
+    QString(),
+    QStringLiteral("50"),
+    QStringLiteral("1"),
+    QStringLiteral("2.5"),
+    QString(),
+    QString(),
 };
 const std::array<QString, DesignResultCount + 1> ResultCaptions{
     QString(),
@@ -33,9 +40,16 @@ const std::array<QString, DesignResultCount + 1> ResultCaptions{
     QStringLiteral("Površina jezgra:"),
 };
 const std::array<QString, DesignResultCount + 1> ResultUnits{
-    QString(),          QStringLiteral("W"),  QString(),          QString(),
-    QStringLiteral("A"), QStringLiteral("A"), QString(),          QStringLiteral("mm"),
-    QStringLiteral("mm"), QStringLiteral("cm^2"),
+    QString(),
+    QStringLiteral("W"),
+    QString(),
+    QString(),
+    QStringLiteral("A"),
+    QStringLiteral("A"),
+    QString(),
+    QStringLiteral("mm"),
+    QStringLiteral("mm"),
+    QStringLiteral("cm^2"),
 };
 const std::array<int, DesignResultCount + 1> ResultDecimals{0, 2, 2, 2, 2, 2, 3, 3, 3, 2};
 

@@ -15,7 +15,8 @@
 constexpr int DesignInputCount = 9;
 constexpr int DesignResultCount = 9; // indices 1..9; slot 0 is unused
 
-enum DesignInput {
+enum DesignInput
+{
     InPrimaryVoltage = 0,
     InSecondaryVoltage = 1,
     InCoreSideA = 2,
@@ -27,7 +28,8 @@ enum DesignInput {
     InLoadPower = 8,
 };
 
-enum DesignResult {
+enum DesignResult
+{
     OutPower = 1,
     OutPrimaryTurns = 2,
     OutSecondaryTurns = 3,
@@ -73,7 +75,12 @@ std::optional<DesignResults> CalculateTransformer(const Settings &settings,
 
 struct DesignOutcome
 {
-    enum class Status { Ok, MissingData, InvalidValues };
+    enum class Status
+    {
+        Ok,
+        MissingData,
+        InvalidValues
+    };
     Status status = Status::MissingData;
     std::array<QString, DesignResultCount + 1> texts; // rounded texts of lblOut(1..9)
 };

@@ -9,9 +9,23 @@ class QWidget;
 class MessageBoxAdapter
 {
 public:
-    enum class Icon { Error, Exclamation, Question };
-    enum class Buttons { Ok, YesNo };
-    enum class Answer { Ok, Yes, No };
+    enum class Icon
+    {
+        Error,
+        Exclamation,
+        Question
+    };
+    enum class Buttons
+    {
+        Ok,
+        YesNo
+    };
+    enum class Answer
+    {
+        Ok,
+        Yes,
+        No
+    };
 
     struct Request
     {

@@ -1,0 +1,26 @@
+// Starts Namotix: the desktop adapters, the shared settings record and the design window.
+
+#include "Desktop.h"
+#include "MessageBoxAdapter.h"
+#include "ProgramFolder.h"
+#include "Settings.h"
+#include "frmMain.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Namotix"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+
+    QtMessageBoxAdapter messages;
+    Desktop desktop;
+    desktop.messages = &messages;
+    desktop.programFolder = ProgramFolder();
+
+    Settings settings;
+    frmMain window(settings, desktop);
+    window.show();
+    return app.exec();
+}

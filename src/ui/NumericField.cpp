@@ -1,0 +1,81 @@
+#include "NumericField.h"
+
+#include "DecimalText.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QObject>
+
+namespace {
+
+constexpr char16_t KeyTab = 9;
+constexpr char16_t KeyEnter = 13;
+constexpr char16_t KeyEscape = 27;
+
+// The character a key press types, as a 16-bit code; 0 when it types none. Ctrl with a
+// letter types the matching control character, so copy, cut and paste reach the filter.
+char16_t typedCharacter(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier) &&
+        event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
+        return static_cast<char16_t>(event->key() - Qt::Key_A + 1);
+    if (event->key() == Qt::Key_Backspace)
+        return KeyBackspace;
+    const QString text = event->text();
+    if (text.isEmpty())
+        return 0;
+    const char16_t code = text.front().unicode();
+    if (code == 0x7f) // Delete types nothing
+        return 0;
+    return code;
+}
+
+class NumericBehaviour final : public QObject
+{
+public:
+    explicit NumericBehaviour(QLineEdit *field) : QObject(field), m_field(field) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_field)
+            return false;
+        if (event->type() == QEvent::KeyPress)
+            return filterKey(static_cast<QKeyEvent *>(event));
+        if (event->type() == QEvent::FocusIn)
+            selectAllOnFocus(static_cast<QFocusEvent *>(event));
+        return false;
+    }
+
+private:
+    bool filterKey(QKeyEvent *event)
+    {
+        const char16_t key = typedCharacter(event);
+        if (key == 0 || key == KeyTab || key == KeyEnter || key == KeyEscape)
+            return false;
+        if (NumericKeyFilter(m_field->text(), key) != 0)
+            return false;
+        event->accept();
+        return true;
+    }
+
+    void selectAllOnFocus(const QFocusEvent *event)
+    {
+        m_field->selectAll();
+        // A click places the cursor after the focus arrives; select again once it has.
+        if (event->reason() == Qt::MouseFocusReason)
+            QMetaObject::invokeMethod(m_field, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
+
+    QLineEdit *m_field;
+};
+
+} // namespace
+
+void attachNumericBehaviour(QLineEdit *field)
+{
+    field->installEventFilter(new NumericBehaviour(field));
+}

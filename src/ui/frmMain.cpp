@@ -1,0 +1,402 @@
+#include "frmMain.h"
+
+#include "BuildInfo.h"
+#include "DecimalText.h"
+#include "MessageBoxAdapter.h"
+#include "NumericField.h"
+#include "SettingsFile.h"
+#include "TransformerCalc.h"
+#include "WindowFont.h"
+#include "frmSettings.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString MissingDataText = QStringLiteral("Nisu unešeni svi potrebni podaci!");
+const QString InvalidValuesText = QStringLiteral("Unešene vrijednosti nisu ispravne!");
+const QString ExitQuestionText = QStringLiteral("Napuštate program?");
+
+// Command captions in the order they stand in the column, top to bottom. A wider gap sets
+// "O programu..." and "Izlaz" apart from the working commands.
+struct CommandSlot
+{
+    int index;
+    const char16_t *caption;
+    bool gapBefore;
+};
+constexpr CommandSlot CommandColumn[] = {
+    {frmMain::CmdCalculate, u"Izracunaj", false},
+    {frmMain::CmdReset, u"Poništi", false},
+    {frmMain::CmdSettings, u"Podešavanja", false},
+    {frmMain::CmdCalculator, u"Kalkulator", false},
+    {frmMain::CmdWire, u"Žica", false},
+    {frmMain::CmdSave, u"Sacuvaj", false},
+    {frmMain::CmdPrint, u"Štampaj", false},
+    {frmMain::CmdAbout, u"O programu...", true},
+    {frmMain::CmdExit, u"Izlaz", true},
+};
+
+constexpr int FieldWidth = 81;
+constexpr int FieldHeight = 21;
+constexpr int CommandWidth = 93;
+constexpr int CommandHeight = 25;
+constexpr int RowSpacing = 7;
+constexpr int CommandGap = 12;
+
+QString indexedName(const char *base, int index)
+{
+    return QString::fromLatin1(base) + QString::number(index);
+}
+
+} // namespace
+
+frmMain::frmMain(Settings &settings, const Desktop &desktop, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_settings(settings), m_desktop(desktop)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setFont(WindowFont());
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 8);
+    layout->setSpacing(7);
+    layout->addWidget(createInputFrame());
+    layout->addWidget(createResultFrame());
+    layout->addLayout(createCommandColumn());
+    setTabOrder();
+
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    loadWindow();
+}
+
+QGroupBox *frmMain::createInputFrame()
+{
+    auto *frame = new QGroupBox(QStringLiteral("Ulazni podaci"), this);
+    frame->setObjectName(QStringLiteral("Frame0"));
+    frame->setFont(WindowFont(true));
+    auto *grid = new QGridLayout(frame);
+    grid->setVerticalSpacing(RowSpacing);
+    for (int i = 0; i < DesignInputCount; ++i) {
+        lblInfo[i] = new QLabel(InputCaptions[i], frame);
+        lblInfo[i]->setObjectName(indexedName("lblInfo", i));
+        lblInfo[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+        txtInput[i] = new QLineEdit(frame);
+        txtInput[i]->setObjectName(indexedName("txtInput", i));
+        txtInput[i]->setFixedSize(FieldWidth, FieldHeight);
+        attachNumericBehaviour(txtInput[i]);
+        lblInfo[i]->setBuddy(txtInput[i]);
+
+        lblUnit[i] = new QLabel(InputUnits[i], frame);
+        lblUnit[i]->setObjectName(indexedName("lblUnit", i));
+
+        grid->addWidget(lblInfo[i], i, 0);
+        grid->addWidget(txtInput[i], i, 1);
+        grid->addWidget(lblUnit[i], i, 2);
+    }
+    grid->setColumnMinimumWidth(2, 40);
+
+    // How the window looks before any reset: the advanced fields locked at their defaults.
+    for (int i = 0; i < DesignInputCount; ++i) {
+        txtInput[i]->setText(InputDefaults[i]);
+        setFieldArmed(i, i != InFrequency && i != InInduction && i != InCurrentDensity);
+    }
+    return frame;
+}
+
+QGroupBox *frmMain::createResultFrame()
+{
+    auto *frame = new QGroupBox(QStringLiteral("Izlazni podaci"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setFont(WindowFont(true));
+    auto *grid = new QGridLayout(frame);
+    grid->setVerticalSpacing(RowSpacing);
+    for (int j = 1; j <= DesignResultCount; ++j) {
+        lblInfo2[j] = new QLabel(ResultCaptions[j], frame);
+        lblInfo2[j]->setObjectName(indexedName("lblInfo2", j));
+        lblInfo2[j]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+        lblOut[j] = new QLabel(frame);
+        lblOut[j]->setObjectName(indexedName("lblOut", j));
+        lblOut[j]->setFixedSize(FieldWidth, FieldHeight);
+        lblOut[j]->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        lblOut[j]->setAutoFillBackground(true);
+        lblOut[j]->setBackgroundRole(QPalette::Base);
+        lblOut[j]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        lblInfo2[j]->setBuddy(lblOut[j]);
+
+        lblUnit2[j] = new QLabel(ResultUnits[j], frame);
+        lblUnit2[j]->setObjectName(indexedName("lblUnit2", j));
+
+        grid->addWidget(lblInfo2[j], j - 1, 0);
+        grid->addWidget(lblOut[j], j - 1, 1);
+        grid->addWidget(lblUnit2[j], j - 1, 2);
+    }
+    grid->setColumnMinimumWidth(2, 40);
+    return frame;
+}
+
+QLayout *frmMain::createCommandColumn()
+{
+    auto *column = new QVBoxLayout;
+    column->setContentsMargins(0, 8, 0, 0);
+    column->setSpacing(3);
+    for (const CommandSlot &slot : CommandColumn) {
+        auto *button = new QPushButton(QString::fromUtf16(slot.caption), this);
+        button->setObjectName(indexedName("cmdAction", slot.index));
+        button->setFixedSize(CommandWidth, CommandHeight);
+        if (slot.gapBefore)
+            column->addSpacing(CommandGap);
+        column->addWidget(button);
+        const int index = slot.index;
+        connect(button, &QPushButton::clicked, this, [this, index] { runCommand(index); });
+        cmdAction[slot.index] = button;
+    }
+    column->addStretch();
+    return column;
+}
+
+void frmMain::setTabOrder()
+{
+    QWidget *previous = txtInput[0];
+    for (int i = 1; i < DesignInputCount; ++i) {
+        QWidget::setTabOrder(previous, txtInput[i]);
+        previous = txtInput[i];
+    }
+    for (const CommandSlot &slot : CommandColumn) {
+        QWidget::setTabOrder(previous, cmdAction[slot.index]);
+        previous = cmdAction[slot.index];
+    }
+}
+
+void frmMain::loadWindow()
+{
+    // A broken settings file is removed, and the design goes on with the start values; the
+    // next start writes a fresh file.
+    if (!LoadSettings(m_desktop.programFolder, m_settings)) {
+        DiscardSettingsFile(m_desktop.programFolder);
+        m_settings = Settings{};
+    }
+    ResetInputs();
+    setWindowTitle(BuildInfo::ApplicationTitle + QStringLiteral("  (Ver. ") +
+                   BuildInfo::versionText() + QStringLiteral(")"));
+}
+
+void frmMain::setFieldArmed(int index, bool enabled, bool touchBackground)
+{
+    QLineEdit *field = txtInput[index];
+    field->setEnabled(enabled);
+    if (!touchBackground)
+        return;
+    const QPalette base = QApplication::palette(field);
+    const QColor colour = base.color(enabled ? QPalette::Base : QPalette::Button);
+    QPalette palette = field->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, colour);
+    field->setPalette(palette);
+}
+
+void frmMain::ResetInputs()
+{
+    for (QLineEdit *field : txtInput)
+        field->clear();
+    for (int j = 1; j <= DesignResultCount; ++j)
+        lblOut[j]->clear();
+
+    const bool advanced = m_settings.AdvancedMode != 0;
+    for (const int i : {InFrequency, InInduction, InCurrentDensity})
+        setFieldArmed(i, advanced);
+    for (const int i : {InFrequency, InInduction, InCurrentDensity})
+        txtInput[i]->setText(InputDefaults[i]);
+
+    if (m_settings.NewTransformer) {
+        for (const int i : {InPrimaryVoltage, InSecondaryVoltage, InCoreSideA, InCoreSideB})
+            setFieldArmed(i, true);
+        setFieldArmed(InLoadCurrent, false);
+        setFieldArmed(InLoadPower, false);
+        return;
+    }
+    setFieldArmed(InPrimaryVoltage, true, false);
+    setFieldArmed(InSecondaryVoltage, true, false);
+    setFieldArmed(InCoreSideA, false);
+    setFieldArmed(InCoreSideB, false);
+    setFieldArmed(InLoadCurrent, m_settings.KnownCurrent);
+    setFieldArmed(InLoadPower, !m_settings.KnownCurrent);
+}
+
+void frmMain::runCommand(int index)
+{
+    switch (index) {
+    case CmdCalculate:
+        calculate();
+        break;
+    case CmdReset:
+        ResetInputs();
+        break;
+    case CmdSettings:
+        showSettingsDialog();
+        break;
+    case CmdCalculator:
+        showCalculator();
+        break;
+    case CmdWire:
+        showWireCalc();
+        break;
+    case CmdSave:
+        saveReport();
+        break;
+    case CmdPrint:
+        printReport();
+        break;
+    case CmdAbout:
+        showAbout();
+        break;
+    case CmdExit:
+        askToExit();
+        break;
+    }
+}
+
+void frmMain::showError(const QString &text)
+{
+    MessageBoxAdapter::Request request;
+    request.icon = MessageBoxAdapter::Icon::Error;
+    request.text = text;
+    request.title = BuildInfo::ApplicationTitle;
+    m_desktop.messages->show(this, request);
+}
+
+void frmMain::calculate()
+{
+    DesignInputs inputs;
+    ActiveFlags active{};
+    for (int i = 0; i < DesignInputCount; ++i) {
+        inputs.texts[i] = txtInput[i]->text();
+        active[i] = txtInput[i]->isEnabled();
+    }
+    const DesignOutcome outcome = RunDesign(m_settings, inputs, active);
+    switch (outcome.status) {
+    case DesignOutcome::Status::MissingData:
+        showError(MissingDataText);
+        return;
+    case DesignOutcome::Status::InvalidValues:
+        showError(InvalidValuesText);
+        return;
+    case DesignOutcome::Status::Ok:
+        break;
+    }
+    for (const int j : {OutCoreArea, OutPower, OutTurnsPerVolt, OutPrimaryTurns, OutSecondaryTurns,
+                        OutPrimaryCurrent, OutSecondaryCurrent, OutPrimaryWire, OutSecondaryWire})
+        lblOut[j]->setText(outcome.texts[j]);
+}
+
+void frmMain::showSettingsDialog()
+{
+    {
+        frmSettings dialog(m_settings, m_desktop, this);
+        dialog.exec();
+    }
+    ResetInputs();
+}
+
+void frmMain::showCalculator()
+{
+    // Filled in with the pocket calculator.
+}
+
+void frmMain::showWireCalc()
+{
+    // Filled in with the wire calculator.
+}
+
+void frmMain::saveReport()
+{
+    // Filled in with the report commands.
+}
+
+void frmMain::printReport()
+{
+    // Filled in with the report commands.
+}
+
+void frmMain::showAbout()
+{
+    // Filled in with the About window.
+}
+
+void frmMain::askToExit()
+{
+    MessageBoxAdapter::Request request;
+    request.icon = MessageBoxAdapter::Icon::Question;
+    request.text = ExitQuestionText;
+    request.title = BuildInfo::ApplicationTitle;
+    request.buttons = MessageBoxAdapter::Buttons::YesNo;
+    request.defaultAnswer = MessageBoxAdapter::Answer::Yes;
+    if (m_desktop.messages->show(this, request) == MessageBoxAdapter::Answer::Yes)
+        close();
+}
+
+ReportSource frmMain::reportSource() const
+{
+    ReportSource source;
+    for (int i = 0; i < DesignInputCount; ++i)
+        source.inputs[i] = {lblInfo[i]->text(), txtInput[i]->text(), lblUnit[i]->text()};
+    for (int j = 1; j <= DesignResultCount; ++j)
+        source.results[j - 1] = {lblInfo2[j]->text(), lblOut[j]->text(), lblUnit2[j]->text()};
+    return source;
+}
+
+void frmMain::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter presses the focused command, otherwise the default one, "Izracunaj".
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget());
+            button && button->window() == this)
+            button->click();
+        else
+            cmdAction[CmdCalculate]->click();
+        return;
+    case Qt::Key_Escape:
+        cmdAction[CmdExit]->click();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    // Closing the design window ends the program: every other window goes with it.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible())
+            window->close();
+    }
+    event->accept();
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_centred)
+        return;
+    m_centred = true;
+    if (const QScreen *screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}

@@ -1,0 +1,89 @@
+// The design window: nine input fields, nine result labels and the column of nine commands.
+//
+// It owns nothing of the design itself: "Izracunaj" hands the field texts and the shared
+// Settings to RunDesign and writes the texts it returns; every dialog and message box goes
+// through the Desktop adapters it was given, so tests can answer for the user.
+#pragma once
+
+#include "Desktop.h"
+#include "ReportSource.h"
+#include "Settings.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class frmCalculator;
+class frmWireCalc;
+
+class frmMain : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The command buttons' indices, cmdAction(0..8).
+    enum Command
+    {
+        CmdCalculate = 0,
+        CmdReset = 1,
+        CmdCalculator = 2,
+        CmdExit = 3,
+        CmdSettings = 4,
+        CmdPrint = 5,
+        CmdAbout = 6,
+        CmdSave = 7,
+        CmdWire = 8,
+    };
+
+    frmMain(Settings &settings, const Desktop &desktop, QWidget *parent = nullptr);
+
+    // The texts the report copies, read from the window as it is now.
+    ReportSource reportSource() const;
+
+public Q_SLOTS:
+    void ResetInputs();
+
+private Q_SLOTS:
+    void runCommand(int index);
+    void calculate();
+    void showSettingsDialog();
+    void showCalculator();
+    void showWireCalc();
+    void saveReport();
+    void printReport();
+    void showAbout();
+    void askToExit();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QGroupBox *createInputFrame();
+    QGroupBox *createResultFrame();
+    QLayout *createCommandColumn();
+    void setTabOrder();
+    void loadWindow();
+    void setFieldArmed(int index, bool enabled, bool touchBackground = true);
+    void showError(const QString &text);
+
+    Settings &m_settings;
+    Desktop m_desktop;
+    bool m_centred = false;
+
+    std::array<QLabel *, 9> lblInfo{};
+    std::array<QLineEdit *, 9> txtInput{};
+    std::array<QLabel *, 9> lblUnit{};
+    std::array<QLabel *, 10> lblInfo2{}; // index 1..9
+    std::array<QLabel *, 10> lblOut{};
+    std::array<QLabel *, 10> lblUnit2{};
+    std::array<QPushButton *, 9> cmdAction{};
+
+    QPointer<frmCalculator> m_calculator;
+    QPointer<frmWireCalc> m_wireCalc;
+};

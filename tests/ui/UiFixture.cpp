@@ -1,0 +1,152 @@
+#include "UiFixture.h"
+
+#include <QDialog>
+#include <QWidget>
+
+namespace {
+
+QStringList &failures()
+{
+    static QStringList list;
+    return list;
+}
+
+int &pendingModalActions()
+{
+    static int count = 0;
+    return count;
+}
+
+// Rejects modal dialogs that no test asked for, so a stray dialog fails the test instead
+// of hanging it.
+class ModalGuard : public QObject
+{
+public:
+    ModalGuard()
+    {
+        m_timer.setInterval(50);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { check(); });
+        m_timer.start();
+    }
+
+private:
+    void check()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || pendingModalActions() > 0) {
+            m_seen = nullptr;
+            return;
+        }
+        if (m_seen != modal) { // give a scripted action one more tick to claim it
+            m_seen = modal;
+            return;
+        }
+        recordFixtureFailure(
+            QStringLiteral("unexpected modal window %1 \"%2\"")
+                .arg(QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle()));
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        m_seen = nullptr;
+    }
+
+    QTimer m_timer;
+    QPointer<QWidget> m_seen;
+};
+
+} // namespace
+
+MessageBoxAdapter::Answer ScriptedMessageBoxes::show(QWidget *, const Request &request)
+{
+    shown.append(request);
+    if (m_answers.isEmpty()) {
+        unexpected.append(request.text);
+        return request.buttons == Buttons::Ok ? Answer::Ok : Answer::No;
+    }
+    return m_answers.takeFirst();
+}
+
+void recordFixtureFailure(const QString &what)
+{
+    failures().append(what);
+}
+
+QStringList takeFixtureFailures()
+{
+    QStringList list = failures();
+    failures().clear();
+    return list;
+}
+
+void whenModalImpl(const std::function<bool(QWidget *)> &matches,
+                   const std::function<void(QWidget *)> &act, const char *typeName, int timeoutMs)
+{
+    ++pendingModalActions();
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(10);
+    const QDeadlineTimer deadline(timeoutMs);
+    const QString name = QString::fromLatin1(typeName);
+    QObject::connect(timer, &QTimer::timeout, qApp, [=] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && matches(modal) && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            --pendingModalActions();
+            act(modal);
+            return;
+        }
+        if (deadline.hasExpired()) {
+            timer->stop();
+            timer->deleteLater();
+            --pendingModalActions();
+            recordFixtureFailure(QStringLiteral("modal %1 never appeared").arg(name));
+        }
+    });
+    timer->start();
+}
+
+namespace {
+
+QtMessageHandler &testLogHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+// The offscreen platform warns about every fixed-size window; that says nothing here.
+void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QStringLiteral("does not support propagateSizeHints")))
+        return;
+    if (testLogHandler())
+        testLogHandler()(type, context, message);
+}
+
+} // namespace
+
+UiFixture::UiFixture()
+{
+    // Installed once the test runner has put its own handler in place, and chained to it.
+    if (!testLogHandler())
+        testLogHandler() = qInstallMessageHandler(dropSizeHintWarnings);
+    desktop.messages = &messages;
+    desktop.programFolder = m_folder.path();
+}
+
+UiFixture::~UiFixture() = default;
+
+void UiFixture::verifyClean()
+{
+    const QStringList stray = takeFixtureFailures();
+    QVERIFY2(stray.isEmpty(), qPrintable(stray.join(QStringLiteral("; "))));
+    QVERIFY2(messages.unexpected.isEmpty(),
+             qPrintable(QStringLiteral("unanswered message box: ") +
+                        messages.unexpected.join(QStringLiteral("; "))));
+}
+
+int runUiTest(QObject *test, int argc, char **argv)
+{
+    ModalGuard guard;
+    return QTest::qExec(test, argc, argv);
+}

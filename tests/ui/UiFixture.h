@@ -1,0 +1,109 @@
+// Shared fixture of the window tests.
+//
+// - NAMOTIX_UI_TEST_MAIN runs a test object on the offscreen platform unless
+//   QT_QPA_PLATFORM says otherwise.
+// - UiFixture gives each test a temporary program folder and scripted message-box answers;
+//   a message box nobody scripted is answered No/OK and recorded as a failure.
+// - whenModal<T>() acts on the next modal dialog of type T; any other modal dialog that
+//   appears is rejected and recorded as a failure. Check both with UiFixture::verifyClean().
+#pragma once
+
+#include "Desktop.h"
+#include "MessageBoxAdapter.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QLocale>
+#include <QPointer>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+class ScriptedMessageBoxes final : public MessageBoxAdapter
+{
+public:
+    // Queues the button the user presses at the next message box.
+    void answer(Answer answer) { m_answers.append(answer); }
+
+    Answer show(QWidget *parent, const Request &request) override;
+
+    QList<Request> shown;   // every box shown, in order
+    QStringList unexpected; // texts of boxes that had no scripted answer
+
+private:
+    QList<Answer> m_answers;
+};
+
+// Records a failure that happened outside a test function's own stack (inside a dialog's
+// event loop, say); verifyClean() reports it.
+void recordFixtureFailure(const QString &what);
+QStringList takeFixtureFailures();
+
+// Runs `act` on the next modal dialog of type T once it shows. When none appears within the
+// timeout, a failure is recorded.
+void whenModalImpl(const std::function<bool(QWidget *)> &matches,
+                   const std::function<void(QWidget *)> &act, const char *typeName, int timeoutMs);
+
+template <typename T> void whenModal(const std::function<void(T *)> &act, int timeoutMs = 5000)
+{
+    whenModalImpl([](QWidget *w) { return qobject_cast<T *>(w) != nullptr; },
+                  [act](QWidget *w) { act(qobject_cast<T *>(w)); }, T::staticMetaObject.className(),
+                  timeoutMs);
+}
+
+class UiFixture
+{
+public:
+    UiFixture();
+    ~UiFixture();
+
+    QString programFolder() const { return m_folder.path(); }
+    QString filePath(const QString &name) const { return m_folder.filePath(name); }
+
+    ScriptedMessageBoxes messages;
+    Desktop desktop; // messages and the program folder are filled in; add the others as needed
+
+    // Fails the current test if a message box went unanswered, a modal dialog appeared that
+    // no test expected, or a scripted dialog never came.
+    void verifyClean();
+
+private:
+    QTemporaryDir m_folder;
+};
+
+// Sets the default locale for one test and restores the previous one.
+class LocaleScope
+{
+public:
+    explicit LocaleScope(const QString &name) : m_previous(QLocale())
+    {
+        QLocale::setDefault(QLocale(name));
+    }
+    ~LocaleScope() { QLocale::setDefault(m_previous); }
+
+private:
+    QLocale m_previous;
+};
+
+// A child widget by object name; fails the test when it is missing.
+template <typename T> T *child(QWidget *parent, const QString &name)
+{
+    T *found = parent->findChild<T *>(name);
+    if (!found)
+        recordFixtureFailure(QStringLiteral("no child %1").arg(name));
+    return found;
+}
+
+int runUiTest(QObject *test, int argc, char **argv);
+
+#define NAMOTIX_UI_TEST_MAIN(TestObject)                                                           \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
+        QApplication app(argc, argv);                                                              \
+        TestObject test;                                                                           \
+        return runUiTest(&test, argc, argv);                                                       \
+    }

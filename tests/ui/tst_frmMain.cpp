@@ -1,0 +1,356 @@
+// The design window as a user meets it: arming at start from trconf.ini, calculating with
+// Enter, the two refusal messages, reset, the numeric fields and the exit question.
+
+#include "SettingsFile.h"
+#include "UiFixture.h"
+#include "frmMain.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+namespace {
+
+// "1" for each of txtInput(0..8) that is enabled, "0" for each that is locked.
+QString armedMask(frmMain *window)
+{
+    QString mask;
+    for (int i = 0; i < 9; ++i)
+        mask += child<QLineEdit>(window, QStringLiteral("txtInput%1").arg(i))->isEnabled() ? u'1'
+                                                                                           : u'0';
+    return mask;
+}
+
+QString outputs(frmMain *window)
+{
+    QStringList texts;
+    for (int j = 1; j <= 9; ++j)
+        texts << child<QLabel>(window, QStringLiteral("lblOut%1").arg(j))->text();
+    return texts.join(u' ');
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+using TypedFields = QList<QPair<int, QString>>;
+
+} // namespace
+
+class tst_frmMain : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<UiFixture> m_fixture;
+    Settings m_settings;
+    std::unique_ptr<frmMain> m_window;
+
+    void writeSettingsFile(const QByteArray &content)
+    {
+        QFile file(SettingsFilePath(m_fixture->programFolder()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    frmMain *open()
+    {
+        m_window = std::make_unique<frmMain>(m_settings, m_fixture->desktop);
+        m_window->show();
+        m_window->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_window.get()))
+            recordFixtureFailure(QStringLiteral("window not active"));
+        return m_window.get();
+    }
+
+    QLineEdit *field(int i)
+    {
+        return child<QLineEdit>(m_window.get(), QStringLiteral("txtInput%1").arg(i));
+    }
+    QPushButton *command(int i)
+    {
+        return child<QPushButton>(m_window.get(), QStringLiteral("cmdAction%1").arg(i));
+    }
+    void type(int i, const QString &text)
+    {
+        field(i)->setFocus();
+        QTest::keyClicks(field(i), text);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fixture = std::make_unique<UiFixture>();
+        m_settings = Settings{};
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_fixture->verifyClean();
+        m_fixture.reset();
+    }
+
+    void startArmsForTheStoredMode_data()
+    {
+        QTest::addColumn<QByteArray>("stored"); // "<none>": no file at start
+        QTest::addColumn<QString>("armed");
+        QTest::addColumn<QByteArray>("fileAfter");
+
+        const QByteArray fresh("#FALSE#,#FALSE#,0\r\n");
+        QTest::newRow("first start") << QByteArray("<none>") << "110000001" << fresh;
+        QTest::newRow("new transformer, advanced")
+            << QByteArray("#TRUE#,#TRUE#,1\r\n") << "111111100"
+            << QByteArray("#TRUE#,#TRUE#,1\r\n");
+        QTest::newRow("old, known current") << QByteArray("#TRUE#,#FALSE#,0\r\n") << "110000010"
+                                            << QByteArray("#TRUE#,#FALSE#,0\r\n");
+        QTest::newRow("hand-edited, LF only, advanced 5")
+            << QByteArray("#FALSE#,#FALSE#,5\n") << "110011101"
+            << QByteArray("#FALSE#,#FALSE#,5\n");
+        // A broken file is removed and the window carries on with the start values.
+        QTest::newRow("garbage") << QByteArray("abc") << "110000001" << QByteArray("<missing>");
+        QTest::newRow("empty file") << QByteArray("") << "110000001" << QByteArray("<missing>");
+        QTest::newRow("two fields")
+            << QByteArray("#TRUE#,#TRUE#\r\n") << "110000001" << QByteArray("<missing>");
+    }
+    void startArmsForTheStoredMode()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, armed);
+        QFETCH(QByteArray, fileAfter);
+        if (stored != "<none>")
+            writeSettingsFile(stored);
+
+        frmMain *window = open();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Namotix  (Ver. 1.0.0)"));
+        QCOMPARE(armedMask(window), armed);
+        QCOMPARE(fileBytes(SettingsFilePath(m_fixture->programFolder())), fileAfter);
+        for (const auto &[index, text] :
+             {std::pair{4, "50"}, std::pair{5, "1"}, std::pair{6, "2.5"}})
+            QCOMPARE(field(index)->text(), QString::fromLatin1(text));
+        // Locked fields carry the button face, editable ones the window background.
+        const QPalette app = QApplication::palette(field(0));
+        for (int i = 0; i < 9; ++i) {
+            const QColor expected =
+                app.color(field(i)->isEnabled() ? QPalette::Base : QPalette::Button);
+            QCOMPARE(field(i)->palette().color(QPalette::Disabled, QPalette::Base), expected);
+        }
+    }
+
+    void enterCalculatesInEachLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<TypedFields>("typed");
+        QTest::addColumn<QString>("shown");
+
+        const TypedFields power{{0, "230"}, {1, "12"}, {8, "50"}};
+        const TypedFields sides{{0, "230"}, {1, "12"}, {2, "3"}, {3, "3"}};
+        QTest::newRow("power, C") << "C" << QByteArray("#FALSE#,#FALSE#,0\r\n") << power
+                                  << "50 1465.18 76.44 0.22 4.17 6.37 0.333 1.457 7.07";
+        QTest::newRow("power, bs_BA") << "bs_BA" << QByteArray("#FALSE#,#FALSE#,0\r\n") << power
+                                      << "50 1465,18 76,44 0,22 4,17 6,37 0,333 1,457 7,07";
+        QTest::newRow("sides, en_US") << "en_US" << QByteArray("#FALSE#,#TRUE#,0\r\n") << sides
+                                      << "81 1151.15 60.06 0.35 6.75 5.005 0.424 1.855 9";
+        QTest::newRow("sides, bs_BA") << "bs_BA" << QByteArray("#FALSE#,#TRUE#,0\r\n") << sides
+                                      << "81 1151,15 60,06 0,35 6,75 5,005 0,424 1,855 9";
+        QTest::newRow("current, advanced fields edited")
+            << "C" << QByteArray("#TRUE#,#FALSE#,1\r\n")
+            << TypedFields{{0, "230"}, {1, "24"}, {7, "2"}, {5, "1.0"}}
+            << "48 1495.39 156.04 0.21 2 6.502 0.326 1.01 6.93";
+    }
+    void enterCalculatesInEachLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QByteArray, stored);
+        QFETCH(TypedFields, typed);
+        QFETCH(QString, shown);
+        LocaleScope scope(locale);
+        writeSettingsFile(stored);
+        frmMain *window = open();
+
+        for (const auto &[index, text] : typed)
+            type(index, text);
+        QTest::keyClick(field(typed.last().first), Qt::Key_Return);
+        QCOMPARE(outputs(window), shown);
+        QVERIFY(m_fixture->messages.shown.isEmpty());
+    }
+
+    void refusalKeepsPreviousResults_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+
+        const QString missing = QStringLiteral("Nisu unešeni svi potrebni podaci!");
+        const QString invalid = QStringLiteral("Unešene vrijednosti nisu ispravne!");
+        QTest::newRow("empty primary voltage") << 0 << "" << missing;
+        QTest::newRow("lone point as load") << 8 << "." << missing;
+        QTest::newRow("zero primary voltage") << 0 << "0" << invalid;
+        QTest::newRow("zero load") << 8 << "0.0" << invalid;
+    }
+    void refusalKeepsPreviousResults()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        frmMain *window = open();
+        type(0, QStringLiteral("230"));
+        type(1, QStringLiteral("12"));
+        type(8, QStringLiteral("50"));
+        command(frmMain::CmdCalculate)->click();
+        const QString before = outputs(window);
+        QVERIFY(!before.trimmed().isEmpty());
+
+        field(index)->setText(text);
+        m_fixture->messages.answer(MessageBoxAdapter::Answer::Ok);
+        command(frmMain::CmdCalculate)->click();
+
+        QCOMPARE(m_fixture->messages.shown.size(), 1);
+        const MessageBoxAdapter::Request &box = m_fixture->messages.shown.first();
+        QCOMPARE(box.text, message);
+        QCOMPARE(box.title, QStringLiteral("Namotix"));
+        QCOMPARE(box.icon, MessageBoxAdapter::Icon::Error);
+        QCOMPARE(box.buttons, MessageBoxAdapter::Buttons::Ok);
+        QCOMPARE(outputs(window), before);
+    }
+
+    void inactiveEmptyFieldIsNotMissing()
+    {
+        frmMain *window = open(); // power mode: sides and current locked and empty
+        type(0, QStringLiteral("230"));
+        type(1, QStringLiteral("12"));
+        type(8, QStringLiteral("50"));
+        command(frmMain::CmdCalculate)->click();
+        QVERIFY(m_fixture->messages.shown.isEmpty());
+        QCOMPARE(child<QLabel>(window, QStringLiteral("lblOut1"))->text(), QStringLiteral("50"));
+    }
+
+    void resetRestoresDefaults()
+    {
+        writeSettingsFile("#FALSE#,#TRUE#,1\r\n");
+        frmMain *window = open();
+        for (const auto &[index, text] :
+             {std::pair{0, "230"}, std::pair{1, "12"}, std::pair{2, "4"}, std::pair{3, "5"},
+              std::pair{4, "60"}, std::pair{5, "1.2"}, std::pair{6, "3"}}) {
+            field(index)->clear();
+            type(index, QString::fromLatin1(text));
+        }
+        command(frmMain::CmdCalculate)->click();
+        QCOMPARE(outputs(window), QStringLiteral("480 359.73 18.77 2.09 40 1.564 0.941 4.121 20"));
+
+        command(frmMain::CmdReset)->click();
+        QCOMPARE(outputs(window), QStringLiteral("        "));
+        const QStringList expected{"", "", "", "", "50", "1", "2.5", "", ""};
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(field(i)->text(), expected[i]);
+        QCOMPARE(armedMask(window), QStringLiteral("111111100"));
+    }
+
+    void numericFieldKeys_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QTestEventList>("keys");
+        QTest::addColumn<QString>("result");
+
+        QTestEventList letters;
+        letters.addKeyClicks(QStringLiteral("1a2-3 ,4"));
+        QTest::newRow("letters, signs, space and comma refused") << "" << letters << "1234";
+
+        QTestEventList points;
+        points.addKeyClicks(QStringLiteral("1.5."));
+        QTest::newRow("a second point refused") << "" << points << "1.5";
+
+        QTestEventList editing;
+        editing.addKeyClicks(QStringLiteral("125"));
+        editing.addKeyClick(Qt::Key_Left);
+        editing.addKeyClick(Qt::Key_Backspace);
+        editing.addKeyClick(Qt::Key_Home);
+        editing.addKeyClick(Qt::Key_Delete);
+        editing.addKeyClicks(QStringLiteral("9."));
+        QTest::newRow("arrows, Home, Delete and Backspace edit") << "" << editing << "9.5";
+
+        // The whole text is selected on entry, yet a point is still refused while the old
+        // text holds one.
+        QTestEventList overPoint;
+        overPoint.addKeyClicks(QStringLiteral(".7"));
+        QTest::newRow("point refused over a selected text with a point")
+            << "2.5" << overPoint << "7";
+
+        QTestEventList clipboard;
+        clipboard.addKeyClick(Qt::Key_End);
+        clipboard.addKeyClick(Qt::Key_V, Qt::ControlModifier);
+        clipboard.addKeyClick(Qt::Key_A, Qt::ShiftModifier);
+        clipboard.addKeyClick(Qt::Key_X, Qt::ControlModifier);
+        QTest::newRow("paste and cut keys swallowed") << "15" << clipboard << "15";
+    }
+    void numericFieldKeys()
+    {
+        QFETCH(QString, start);
+        QFETCH(QTestEventList, keys);
+        QFETCH(QString, result);
+        open();
+        QGuiApplication::clipboard()->setText(QStringLiteral("-99x"));
+        field(0)->setText(start);
+        field(1)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(field(1), Qt::Key_Tab,
+                        Qt::ShiftModifier); // enter the field from the keyboard
+        QVERIFY2(field(0)->hasFocus(),
+                 qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                        : QString("none")));
+        QCOMPARE(field(0)->selectedText(), start);
+
+        keys.simulate(field(0));
+        QCOMPARE(field(0)->text(), result);
+    }
+
+    void tabFollowsTheLayout()
+    {
+        writeSettingsFile("#FALSE#,#TRUE#,0\r\n"); // fields 0 to 3 editable
+        open();
+        field(0)->setFocus(Qt::OtherFocusReason);
+        QStringList visited;
+        for (int step = 0; step < 6; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, QStringList({"txtInput1", "txtInput2", "txtInput3", "cmdAction0",
+                                       "cmdAction1", "cmdAction4"}));
+        QCOMPARE(child<QLabel>(m_window.get(), QStringLiteral("lblInfo2"))->buddy(), field(2));
+    }
+
+    void escapeAsksBeforeLeaving()
+    {
+        frmMain *window = open();
+        type(0, QStringLiteral("230"));
+
+        m_fixture->messages.answer(MessageBoxAdapter::Answer::No);
+        QTest::keyClick(field(0), Qt::Key_Escape);
+        QCOMPARE(m_fixture->messages.shown.size(), 1);
+        const MessageBoxAdapter::Request &box = m_fixture->messages.shown.first();
+        QCOMPARE(box.text, QStringLiteral("Napuštate program?"));
+        QCOMPARE(box.icon, MessageBoxAdapter::Icon::Question);
+        QCOMPARE(box.buttons, MessageBoxAdapter::Buttons::YesNo);
+        QCOMPARE(box.title, QStringLiteral("Namotix"));
+        QVERIFY(window->isVisible());
+        QCOMPARE(field(0)->text(), QStringLiteral("230"));
+
+        m_fixture->messages.answer(MessageBoxAdapter::Answer::Yes);
+        command(frmMain::CmdExit)->click();
+        QVERIFY(!window->isVisible());
+    }
+
+    void closeBoxAsksNothing()
+    {
+        frmMain *window = open();
+        QVERIFY(window->close());
+        QVERIFY(m_fixture->messages.shown.isEmpty());
+    }
+};
+
+NAMOTIX_UI_TEST_MAIN(tst_frmMain)
+#include "tst_frmMain.moc"
