@@ -2,6 +2,7 @@
 #include "DecimalText.h"
 #include "ReportText.h"
 #include "TransformerCalc.h"
+#include "WriteProtect.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,8 +134,7 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_lockedPath;
-    QFile::Permissions m_lockedPermissions;
+    std::unique_ptr<WriteProtect> m_protect;
 };
 
 void tst_ReportText::init()
@@ -145,9 +145,7 @@ void tst_ReportText::init()
 
 void tst_ReportText::cleanup()
 {
-    if (!m_lockedPath.isEmpty())
-        QFile::setPermissions(m_lockedPath, m_lockedPermissions);
-    m_lockedPath.clear();
+    m_protect.reset();
     m_dir.reset();
     QLocale::setDefault(QLocale::c());
 }
@@ -313,22 +311,11 @@ void tst_ReportText::writeFailureKeepsOldFile()
     QVERIFY(writeFile(existing, old));
 
     QString target = existing;
-    if (fault == QStringLiteral("read-only file")) {
-        m_lockedPath = existing;
-        m_lockedPermissions = QFile::permissions(existing);
-        QVERIFY(QFile::setPermissions(existing, QFile::ReadOwner | QFile::ReadUser));
-        if (QFile(existing).open(QIODevice::Append))
-            QSKIP("this user may write read-only files (running as root)");
-    } else if (fault == QStringLiteral("locked folder")) {
-        m_lockedPath = folder;
-        m_lockedPermissions = QFile::permissions(folder);
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser |
-                                                  QFile::ExeUser));
-        QFile probe(folder + QStringLiteral("/probe"));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
-            QSKIP("this user may write into read-only folders (running as root)");
-        }
+    if (fault == QStringLiteral("read-only file") || fault == QStringLiteral("locked folder")) {
+        m_protect = std::make_unique<WriteProtect>(
+            fault == QStringLiteral("read-only file") ? existing : folder);
+        if (!m_protect->isEffective())
+            QSKIP("writes cannot be refused here (no permissions, no immutable attribute)");
     } else if (fault == QStringLiteral("file as folder")) {
         target = existing + QStringLiteral("/report.txt");
     } else {
