@@ -1,0 +1,185 @@
+// trconf.ini in a temporary program folder: the first start, reading good and broken files,
+// rewriting the file, and a folder that refuses the write.
+#include "SettingsFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+Q_DECLARE_METATYPE(Settings)
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArrayLiteral("<unreadable>");
+    return file.readAll();
+}
+
+bool writeAll(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(content) == content.size();
+}
+
+// Makes a folder read-only for as long as it lives, so the temporary folder can be removed
+// whatever the test's outcome.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString &path) : m_path(path), m_old(QFile::permissions(path))
+    {
+        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    ~ReadOnlyFolder() { QFile::setPermissions(m_path, m_old); }
+
+private:
+    QString m_path;
+    QFileDevice::Permissions m_old;
+};
+
+} // namespace
+
+class tst_SettingsFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void firstStartWritesStartValues();
+    void readsFile_data();
+    void readsFile();
+    void brokenFileLeavesSettings_data();
+    void brokenFileLeavesSettings();
+    void discardedFileIsRecreated();
+    void saveReplacesFile();
+    void saveIntoReadOnlyFolderKeepsOldFile();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString path() const { return SettingsFilePath(m_dir->path()); }
+};
+
+void tst_SettingsFile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void tst_SettingsFile::firstStartWritesStartValues()
+{
+    // The configuration folder itself may be missing at the first start.
+    const QString folder = QDir(m_dir->path()).filePath(QStringLiteral("Namotix"));
+    Settings settings;
+    QVERIFY(LoadSettings(folder, settings));
+    QCOMPARE(settings, Settings{});
+    QCOMPARE(readAll(SettingsFilePath(folder)), QByteArrayLiteral("#FALSE#,#FALSE#,0\r\n"));
+}
+
+void tst_SettingsFile::readsFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<Settings>("expected");
+
+    QTest::newRow("all true") << QByteArrayLiteral("#TRUE#,#TRUE#,1\r\n")
+                              << Settings{true, true, 1};
+    QTest::newRow("LF alone") << QByteArrayLiteral("#TRUE#,#FALSE#,1\n")
+                              << Settings{true, false, 1};
+    QTest::newRow("no line end") << QByteArrayLiteral("#FALSE#,#TRUE#,0")
+                                 << Settings{false, true, 0};
+    QTest::newRow("extra fields ignored")
+        << QByteArrayLiteral("#FALSE#,#TRUE#,1,#TRUE#,junk\r\nmore\r\n")
+        << Settings{false, true, 1};
+    QTest::newRow("advanced other than 0 or 1")
+        << QByteArrayLiteral("#FALSE#,#FALSE#,-7\r\n") << Settings{false, false, -7};
+}
+
+void tst_SettingsFile::readsFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(Settings, expected);
+    QVERIFY(writeAll(path(), content));
+
+    Settings settings;
+    QVERIFY(LoadSettings(m_dir->path(), settings));
+    QCOMPARE(settings, expected);
+    QCOMPARE(readAll(path()), content); // reading never rewrites the file
+}
+
+void tst_SettingsFile::brokenFileLeavesSettings_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("abc") << QByteArrayLiteral("abc");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("two fields") << QByteArrayLiteral("#TRUE#,#TRUE#\r\n");
+    QTest::newRow("two fields, no line end") << QByteArrayLiteral("#TRUE#,#TRUE#");
+    QTest::newRow("integer not a number") << QByteArrayLiteral("#TRUE#,#TRUE#,x\r\n");
+    QTest::newRow("integer empty") << QByteArrayLiteral("#TRUE#,#TRUE#,\r\n");
+    QTest::newRow("integer out of range") << QByteArrayLiteral("#TRUE#,#TRUE#,32768\r\n");
+    QTest::newRow("boolean misspelt") << QByteArrayLiteral("#TRUE#,TRUE,1\r\n");
+}
+
+void tst_SettingsFile::brokenFileLeavesSettings()
+{
+    QFETCH(QByteArray, content);
+    QVERIFY(writeAll(path(), content));
+
+    const Settings before{true, false, 5};
+    Settings settings = before;
+    QVERIFY(!LoadSettings(m_dir->path(), settings));
+    QCOMPARE(settings, before);
+}
+
+void tst_SettingsFile::discardedFileIsRecreated()
+{
+    QVERIFY(writeAll(path(), QByteArrayLiteral("abc")));
+    Settings settings;
+    QVERIFY(!LoadSettings(m_dir->path(), settings));
+
+    DiscardSettingsFile(m_dir->path());
+    QVERIFY(!QFile::exists(path()));
+
+    // The next start finds no file and writes the start values afresh.
+    Settings next;
+    QVERIFY(LoadSettings(m_dir->path(), next));
+    QCOMPARE(readAll(path()), QByteArrayLiteral("#FALSE#,#FALSE#,0\r\n"));
+}
+
+void tst_SettingsFile::saveReplacesFile()
+{
+    QVERIFY(writeAll(path(), QByteArrayLiteral("#FALSE#,#FALSE#,0\r\na much longer old line\r\n")));
+
+    QVERIFY(SaveSettings(m_dir->path(), Settings{true, false, 1}));
+    QCOMPARE(readAll(path()), QByteArrayLiteral("#TRUE#,#FALSE#,1\r\n"));
+
+    Settings settings;
+    QVERIFY(LoadSettings(m_dir->path(), settings));
+    QCOMPARE(settings, (Settings{true, false, 1}));
+}
+
+void tst_SettingsFile::saveIntoReadOnlyFolderKeepsOldFile()
+{
+    const QByteArray old = QByteArrayLiteral("#FALSE#,#TRUE#,0\r\n");
+    QVERIFY(writeAll(path(), old));
+
+    const ReadOnlyFolder readOnly(m_dir->path());
+    const QString probe = QDir(m_dir->path()).filePath(QStringLiteral("probe"));
+    if (writeAll(probe, QByteArrayLiteral("x"))) {
+        QFile::remove(probe);
+        QSKIP("The folder's permissions do not bind this user (running as root?)");
+    }
+
+    QVERIFY(!SaveSettings(m_dir->path(), Settings{true, false, 1}));
+    QCOMPARE(readAll(path()), old);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("trconf.ini")});
+}
+
+QTEST_GUILESS_MAIN(tst_SettingsFile)
+#include "tst_SettingsFile.moc"
