@@ -1,0 +1,221 @@
+// The settings dialog from the design window's "Podešavanja": what it shows for the stored
+// mode, what "U redu" writes, that leaving it changes nothing, and that the window is reset
+// however it closes.
+
+#include "SettingsFile.h"
+#include "UiFixture.h"
+#include "WriteProtect.h"
+#include "frmMain.h"
+#include "frmSettings.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+class tst_frmSettings : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<UiFixture> m_fixture;
+    Settings m_settings;
+    std::unique_ptr<frmMain> m_window;
+
+    QString settingsPath() const { return SettingsFilePath(m_fixture->programFolder()); }
+
+    QByteArray storedBytes() const
+    {
+        QFile file(settingsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    void openWindow(const QByteArray &stored)
+    {
+        QFile file(settingsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(stored);
+        file.close();
+        m_window = std::make_unique<frmMain>(m_settings, m_fixture->desktop);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        // Something to be cleared by the reset that follows the dialog.
+        auto *primary = m_window->findChild<QLineEdit *>(QStringLiteral("txtInput0"));
+        primary->setText(QStringLiteral("230"));
+    }
+
+    // Opens the dialog with "Podešavanja"; `act` runs while it is shown.
+    void runDialog(const std::function<void(frmSettings *)> &act)
+    {
+        bool ran = false;
+        whenModal<frmSettings>([&](frmSettings *dialog) {
+            ran = true;
+            act(dialog);
+            if (dialog->isVisible()) {
+                recordFixtureFailure(QStringLiteral("the dialog stayed open"));
+                dialog->reject();
+            }
+        });
+        m_window->findChild<QPushButton *>(QStringLiteral("cmdAction4"))->click();
+        QVERIFY(ran);
+    }
+
+    QString armedMask() const
+    {
+        QString mask;
+        for (int i = 0; i < 9; ++i)
+            mask += m_window->findChild<QLineEdit *>(QStringLiteral("txtInput%1").arg(i))
+                            ->isEnabled()
+                        ? u'1'
+                        : u'0';
+        return mask;
+    }
+
+    bool windowWasReset() const
+    {
+        return m_window->findChild<QLineEdit *>(QStringLiteral("txtInput0"))->text().isEmpty();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fixture = std::make_unique<UiFixture>();
+        m_settings = Settings{};
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_fixture->verifyClean();
+        m_fixture.reset();
+    }
+
+    void showsTheStoredMode_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("checked"); // obAmper obWat obNewTrafo obOldTrafo chkAdv
+        QTest::addColumn<bool>("loadChoiceEnabled");
+
+        QTest::newRow("start values") << QByteArray("#FALSE#,#FALSE#,0\r\n") << "01010" << true;
+        QTest::newRow("new transformer greys the load choice")
+            << QByteArray("#TRUE#,#TRUE#,1\r\n") << "10101" << false;
+        QTest::newRow("hand-edited advanced value") << QByteArray("#FALSE#,#FALSE#,7\r\n")
+                                                    << "01011" << true;
+    }
+    void showsTheStoredMode()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, checked);
+        QFETCH(bool, loadChoiceEnabled);
+        openWindow(stored);
+
+        runDialog([&](frmSettings *dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Osnovna podešavanja"));
+            QString shown;
+            for (const char *name : {"obAmper", "obWat", "obNewTrafo", "obOldTrafo"})
+                shown += dialog->findChild<QRadioButton *>(QString::fromLatin1(name))->isChecked()
+                             ? u'1'
+                             : u'0';
+            shown += dialog->findChild<QCheckBox *>(QStringLiteral("chkAdv"))->isChecked() ? u'1'
+                                                                                         : u'0';
+            QCOMPARE(shown, checked);
+            auto *amper = dialog->findChild<QRadioButton *>(QStringLiteral("obAmper"));
+            QCOMPARE(amper->isEnabled(), loadChoiceEnabled);
+
+            // Choosing the old transformer always offers the load choice again.
+            QTest::mouseClick(dialog->findChild<QRadioButton *>(QStringLiteral("obOldTrafo")),
+                              Qt::LeftButton);
+            QVERIFY(amper->isEnabled());
+            dialog->reject();
+        });
+    }
+
+    void confirmingStoresAndRearms()
+    {
+        openWindow("#FALSE#,#TRUE#,0\r\n");
+        runDialog([](frmSettings *dialog) {
+            QTest::mouseClick(dialog->findChild<QRadioButton *>(QStringLiteral("obOldTrafo")),
+                              Qt::LeftButton);
+            QTest::mouseClick(dialog->findChild<QRadioButton *>(QStringLiteral("obAmper")),
+                              Qt::LeftButton);
+            QTest::mouseClick(dialog->findChild<QCheckBox *>(QStringLiteral("chkAdv")),
+                              Qt::LeftButton);
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdOk")),
+                              Qt::LeftButton);
+        });
+        QCOMPARE(storedBytes(), QByteArray("#TRUE#,#FALSE#,1\r\n"));
+        QCOMPARE(m_settings, (Settings{true, false, 1}));
+        QVERIFY(windowWasReset());
+        QCOMPARE(armedMask(), QStringLiteral("110011110"));
+    }
+
+    void confirmingWithoutChangesRewritesTheSameLine()
+    {
+        openWindow("#TRUE#,#TRUE#,1\n");
+        runDialog([](frmSettings *dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+        QCOMPARE(storedBytes(), QByteArray("#TRUE#,#TRUE#,1\r\n"));
+        QVERIFY(windowWasReset());
+    }
+
+    void leavingChangesNothingButResets_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Izlaz") << "button";
+        QTest::newRow("Esc") << "escape";
+        QTest::newRow("close box") << "close";
+    }
+    void leavingChangesNothingButResets()
+    {
+        QFETCH(QString, how);
+        const QByteArray stored("#FALSE#,#FALSE#,0\r\n");
+        openWindow(stored);
+        runDialog([&](frmSettings *dialog) {
+            QTest::mouseClick(dialog->findChild<QRadioButton *>(QStringLiteral("obNewTrafo")),
+                              Qt::LeftButton);
+            QTest::mouseClick(dialog->findChild<QCheckBox *>(QStringLiteral("chkAdv")),
+                              Qt::LeftButton);
+            if (how == "button")
+                QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdExit")),
+                                  Qt::LeftButton);
+            else if (how == "escape")
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else
+                dialog->close();
+        });
+        QCOMPARE(storedBytes(), stored);
+        QCOMPARE(m_settings, Settings{});
+        QVERIFY(windowWasReset());
+        QCOMPARE(armedMask(), QStringLiteral("110000001"));
+    }
+
+    void unwritableFolderKeepsTheOldFileAndSays()
+    {
+        openWindow("#FALSE#,#FALSE#,0\r\n");
+        WriteProtect protect(m_fixture->programFolder());
+        if (!protect.isEffective())
+            QSKIP("this system lets the test write into a protected folder");
+
+        m_fixture->messages.answer(MessageBoxAdapter::Answer::Ok);
+        runDialog([](frmSettings *dialog) {
+            QTest::mouseClick(dialog->findChild<QRadioButton *>(QStringLiteral("obNewTrafo")),
+                              Qt::LeftButton);
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdOk")),
+                              Qt::LeftButton);
+        });
+        QCOMPARE(m_fixture->messages.shown.size(), 1);
+        const MessageBoxAdapter::Request &box = m_fixture->messages.shown.first();
+        QCOMPARE(box.text, QStringLiteral("Podešavanja nije moguće sačuvati!"));
+        QCOMPARE(box.icon, MessageBoxAdapter::Icon::Exclamation);
+        QCOMPARE(box.buttons, MessageBoxAdapter::Buttons::Ok);
+        QCOMPARE(box.title, QStringLiteral("Namotix"));
+        QCOMPARE(storedBytes(), QByteArray("#FALSE#,#FALSE#,0\r\n"));
+        // The choice still holds for this run.
+        QVERIFY(m_settings.NewTransformer);
+        QCOMPARE(armedMask(), QStringLiteral("111100000"));
+    }
+};
+
+NAMOTIX_UI_TEST_MAIN(tst_frmSettings)
+#include "tst_frmSettings.moc"
