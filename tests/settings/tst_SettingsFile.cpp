@@ -1,6 +1,7 @@
 // trconf.ini in a temporary program folder: the first start, reading good and broken files,
 // rewriting the file, and a folder that refuses the write.
 #include "SettingsFile.h"
+#include "WriteProtect.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,22 +27,6 @@ bool writeAll(const QString &path, const QByteArray &content)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            file.write(content) == content.size();
 }
-
-// Makes a folder read-only for as long as it lives, so the temporary folder can be removed
-// whatever the test's outcome.
-class ReadOnlyFolder
-{
-public:
-    explicit ReadOnlyFolder(const QString &path) : m_path(path), m_old(QFile::permissions(path))
-    {
-        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    }
-    ~ReadOnlyFolder() { QFile::setPermissions(m_path, m_old); }
-
-private:
-    QString m_path;
-    QFileDevice::Permissions m_old;
-};
 
 } // namespace
 
@@ -169,12 +154,9 @@ void tst_SettingsFile::saveIntoReadOnlyFolderKeepsOldFile()
     const QByteArray old = QByteArrayLiteral("#FALSE#,#TRUE#,0\r\n");
     QVERIFY(writeAll(path(), old));
 
-    const ReadOnlyFolder readOnly(m_dir->path());
-    const QString probe = QDir(m_dir->path()).filePath(QStringLiteral("probe"));
-    if (writeAll(probe, QByteArrayLiteral("x"))) {
-        QFile::remove(probe);
-        QSKIP("The folder's permissions do not bind this user (running as root?)");
-    }
+    const WriteProtect readOnly(m_dir->path());
+    if (!readOnly.isEffective())
+        QSKIP("This user can still write into a write-protected folder");
 
     QVERIFY(!SaveSettings(m_dir->path(), Settings{true, false, 1}));
     QCOMPARE(readAll(path()), old);
