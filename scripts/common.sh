@@ -1,0 +1,39 @@
+# Shared by run.sh and test.sh: install what the build needs, then configure and build.
+# Safe to run again: packages already present are not touched, the build is incremental.
+
+NAMOTIX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+NAMOTIX_BUILD="${NAMOTIX_BUILD:-$NAMOTIX_ROOT/build}"
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
+}
+
+# Installs the Debian packages given that are not installed yet.
+ensure_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    if [ "${#missing[@]}" -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+}
+
+# Build tools, Qt 6 (with the SVG plugin for the program's icon) and a font for the windows.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev
+    fontconfig fonts-dejavu-core)
+
+build_namotix() {
+    ensure_packages "${BUILD_PACKAGES[@]}"
+    cmake -S "$NAMOTIX_ROOT" -B "$NAMOTIX_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$NAMOTIX_BUILD" -j"$(nproc)"
+}

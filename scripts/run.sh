@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds Namotix and starts it.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+ensure_packages libqt6gui6 qt6-qpa-plugins
+build_namotix
+exec "$NAMOTIX_BUILD/src/app/namotix"
