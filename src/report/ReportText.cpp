@@ -79,13 +79,23 @@ QByteArray EncodeReport(const QStringList &lines)
     return bytes;
 }
 
-bool WriteReport(const QString &path, const ReportSource &source, bool printed)
+bool WriteReport(const QString &path, const ReportSource &source, bool printed, ReportFileKind kind)
 {
     const QByteArray bytes = EncodeReport(BuildReport(source, printed));
+    if (kind == ReportFileKind::Scratch) {
+        // Whatever cannot be removed makes the exclusive create below fail, and so does
+        // anything planted between the two calls: an exclusive create never follows a link.
+        QFile::remove(path);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return false;
+        return file.write(bytes) == bytes.size() && file.flush();
+    }
+    // QSaveFile writes beside the target and renames over it on commit; an unfinished one
+    // discards its copy and leaves the old file alone.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    // An unfinished QSaveFile discards its temporary copy and leaves the old file alone.
     if (file.write(bytes) != bytes.size())
         return false;
     return file.commit();

@@ -25,10 +25,20 @@ QStringList BuildReport(const ReportSource &source, bool printed);
 // Each line in Windows-1250 followed by CR LF; a character the code page lacks becomes "?".
 QByteArray EncodeReport(const QStringList &lines);
 
-// Writes the report to `path`, replacing a file already there only once the whole report is
-// written, so a failure leaves the previous file as it was. False when the file could not be
-// written.
-bool WriteReport(const QString &path, const ReportSource &source, bool printed);
+// What WriteReport does with whatever already stands at the path.
+enum class ReportFileKind
+{
+    // A file the user chose: an existing one is replaced only once the whole report is
+    // written, so a failure leaves it as it was.
+    Chosen,
+    // The program's scratch file: a file or link at the path is removed and a new file is
+    // created exclusively in its place, so nothing is ever written through a link.
+    Scratch,
+};
+
+// Writes the report's file form to `path`. False when the file could not be written.
+bool WriteReport(const QString &path, const ReportSource &source, bool printed,
+                 ReportFileKind kind = ReportFileKind::Chosen);
 
 // The lines of a report file, decoded from Windows-1250 and without their line ends, or
 // nothing when the file cannot be read.

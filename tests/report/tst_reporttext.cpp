@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -131,6 +132,8 @@ private slots:
     void readBackGivesTheLines();
     void writeFailureKeepsOldFile_data();
     void writeFailureKeepsOldFile();
+    void scratchFileReplacesWithoutFollowing_data();
+    void scratchFileReplacesWithoutFollowing();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -327,6 +330,40 @@ void tst_ReportText::writeFailureKeepsOldFile()
     QCOMPARE(readAll(existing), old);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("report.txt")});
+}
+
+void tst_ReportText::scratchFileReplacesWithoutFollowing_data()
+{
+    QTest::addColumn<QString>("standing");
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("a longer file") << QStringLiteral("file");
+    QTest::newRow("a link to another file") << QStringLiteral("link");
+    QTest::newRow("a dangling link") << QStringLiteral("dangling link");
+}
+
+void tst_ReportText::scratchFileReplacesWithoutFollowing()
+{
+    QFETCH(QString, standing);
+    const QString path = m_dir->filePath(QStringLiteral("tmp.$$$"));
+    const QString other = m_dir->filePath(QStringLiteral("other.txt"));
+    const QByteArray otherContent = "not the report\r\n";
+    if (standing == QStringLiteral("file")) {
+        QVERIFY(writeFile(path, QByteArray(5000, 'x')));
+    } else if (standing == QStringLiteral("link")) {
+        QVERIFY(writeFile(other, otherContent));
+        QVERIFY(QFile::link(other, path));
+    } else if (standing == QStringLiteral("dangling link")) {
+        QVERIFY(QFile::link(other, path));
+    }
+
+    QVERIFY(WriteReport(path, exampleSource(true), true, ReportFileKind::Scratch));
+
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QCOMPARE(readAll(path), InputSection + PrintedHeading + ResultsPoint);
+    if (standing == QStringLiteral("link"))
+        QCOMPARE(readAll(other), otherContent);
+    else
+        QVERIFY(!QFileInfo::exists(other));
 }
 
 QTEST_GUILESS_MAIN(tst_ReportText)
