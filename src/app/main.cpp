@@ -1,6 +1,7 @@
 // Starts Namotix: the desktop adapters, the shared settings record and the design window.
 
 #include "Desktop.h"
+#include "LinkOpener.h"
 #include "MessageBoxAdapter.h"
 #include "ProgramFolder.h"
 #include "Settings.h"
@@ -17,6 +18,8 @@ int main(int argc, char *argv[])
     QtMessageBoxAdapter messages;
     Desktop desktop;
     desktop.messages = &messages;
+    QtLinkOpener links;
+    desktop.links = &links;
     desktop.programFolder = ProgramFolder();
 
     Settings settings;

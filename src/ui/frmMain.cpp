@@ -7,7 +7,10 @@
 #include "SettingsFile.h"
 #include "TransformerCalc.h"
 #include "WindowFont.h"
+#include "frmAbout.h"
+#include "frmCalculator.h"
 #include "frmSettings.h"
+#include "frmWireCalc.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -313,12 +316,22 @@ void frmMain::showSettingsDialog()
 
 void frmMain::showCalculator()
 {
-    // Filled in with the pocket calculator.
+    // One calculator at most; its state lives here, so a new window goes on where the last
+    // one stopped.
+    if (!m_calculator)
+        m_calculator = new frmCalculator(m_calculatorState, this);
+    m_calculator->show();
+    m_calculator->raise();
+    m_calculator->activateWindow();
 }
 
 void frmMain::showWireCalc()
 {
-    // Filled in with the wire calculator.
+    if (!m_wireCalc)
+        m_wireCalc = new frmWireCalc(m_desktop, this);
+    m_wireCalc->show();
+    m_wireCalc->raise();
+    m_wireCalc->activateWindow();
 }
 
 void frmMain::saveReport()
@@ -333,7 +346,8 @@ void frmMain::printReport()
 
 void frmMain::showAbout()
 {
-    // Filled in with the About window.
+    frmAbout dialog(m_desktop, this);
+    dialog.exec();
 }
 
 void frmMain::askToExit()

@@ -5,6 +5,7 @@
 // through the Desktop adapters it was given, so tests can answer for the user.
 #pragma once
 
+#include "CalculatorState.h"
 #include "Desktop.h"
 #include "ReportSource.h"
 #include "Settings.h"
@@ -84,6 +85,7 @@ private:
     std::array<QLabel *, 10> lblUnit2{};
     std::array<QPushButton *, 9> cmdAction{};
 
+    CalculatorState m_calculatorState; // outlives the calculator window, for the whole run
     QPointer<frmCalculator> m_calculator;
     QPointer<frmWireCalc> m_wireCalc;
 };

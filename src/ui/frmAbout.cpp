@@ -1,0 +1,212 @@
+#include "frmAbout.h"
+
+#include "BuildInfo.h"
+#include "LinkOpener.h"
+#include "ProgramIcon.h"
+#include "WindowFont.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor LinkHoverColour(0, 0, 192);
+const QColor LinkPressedColour(192, 0, 0);
+
+const QString DescriptionText =
+    QStringLiteral("Program za Namotix sa jezgrom kvadratnog ili približno kvadratnog oblika.\n"
+                   "Sve jednačine potrebne za Namotix, kao i informacije o namotavanju "
+                   "transformatora možete naći na:");
+
+constexpr int IconSize = 48;
+constexpr int TextColumnWidth = 317;
+
+} // namespace
+
+frmAbout::frmAbout(const Desktop &desktop, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_desktop(desktop)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setModal(true);
+    setWindowIcon(ProgramIcon());
+    setFont(WindowFont());
+
+    // Without a title bar the dialog draws its own raised edge.
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_background = new QFrame(this);
+    m_background->setObjectName(QStringLiteral("Background"));
+    m_background->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
+    m_background->setMouseTracking(true);
+    m_background->installEventFilter(this);
+    outer->addWidget(m_background);
+
+    auto *layout = new QVBoxLayout(m_background);
+    layout->setContentsMargins(4, 16, 4, 14);
+    layout->setSpacing(0);
+    layout->addLayout(createHeader());
+    layout->addSpacing(30);
+    layout->addWidget(createSeparator());
+    layout->addSpacing(10);
+    layout->addLayout(createFooter());
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+
+    loadTexts();
+}
+
+QLayout *frmAbout::createHeader()
+{
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(4, 0, 6, 0);
+    header->setSpacing(12);
+
+    Image = new QLabel(m_background);
+    Image->setObjectName(QStringLiteral("Image"));
+    Image->setPixmap(ProgramIcon().pixmap(QSize(IconSize, IconSize)));
+    Image->setFixedSize(IconSize, IconSize);
+    header->addWidget(Image, 0, Qt::AlignTop);
+
+    auto *column = new QVBoxLayout;
+    column->setSpacing(7);
+    lblTitle = new QLabel(m_background);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblVersion = new QLabel(m_background);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblDescription = new QLabel(m_background);
+    lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    lblDescription->setWordWrap(true);
+    lblUrl = new QLabel(m_background);
+    lblUrl->setObjectName(QStringLiteral("lblUrl"));
+    QFont linkFont = WindowFont();
+    linkFont.setUnderline(true);
+    lblUrl->setFont(linkFont);
+    lblUrl->setMouseTracking(true);
+    lblUrl->installEventFilter(this);
+
+    for (QLabel *label : {lblTitle, lblVersion, lblDescription, lblUrl}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setFixedWidth(TextColumnWidth);
+        column->addWidget(label);
+    }
+    column->insertSpacing(column->indexOf(lblUrl), 16);
+    header->addLayout(column);
+    return header;
+}
+
+QFrame *frmAbout::createSeparator()
+{
+    auto *line = new QFrame(m_background);
+    line->setObjectName(QStringLiteral("Line0"));
+    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    // A line is drawing, not a control: moving over it is moving over the background.
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return line;
+}
+
+QLayout *frmAbout::createFooter()
+{
+    auto *footer = new QGridLayout;
+    footer->setContentsMargins(16, 0, 10, 0);
+    footer->setVerticalSpacing(7);
+    lblAuthor = new QLabel(m_background);
+    lblAuthor->setObjectName(QStringLiteral("lblAuthor"));
+    lblMail = new QLabel(m_background);
+    lblMail->setObjectName(QStringLiteral("lblMail"));
+    for (QLabel *label : {lblAuthor, lblMail})
+        label->setTextFormat(Qt::PlainText);
+
+    cmdOk = new QPushButton(QStringLiteral("U redu"), m_background);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setFixedSize(qMax(85, cmdOk->sizeHint().width()), 25);
+    cmdOk->setDefault(true);
+    connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+
+    footer->addWidget(lblAuthor, 0, 0);
+    footer->addWidget(lblMail, 1, 0);
+    footer->addWidget(cmdOk, 0, 2, 2, 1, Qt::AlignVCenter);
+    footer->setColumnStretch(1, 1);
+    return footer;
+}
+
+void frmAbout::loadTexts()
+{
+    lblTitle->setText(BuildInfo::ApplicationTitle);
+    lblVersion->setText(QStringLiteral("Ver. ") + BuildInfo::versionText());
+    lblDescription->setText(DescriptionText);
+    lblDescription->setMinimumHeight(lblDescription->heightForWidth(TextColumnWidth));
+    lblAuthor->setText(QStringLiteral("Autor programa: Mirtelak"));
+    lblMail->setText(QStringLiteral("email: ") + BuildInfo::ContactAddress);
+    lblUrl->setText(BuildInfo::InfoPageAddress);
+    setLinkColour(palette().color(QPalette::ButtonText));
+    lblUrl->unsetCursor();
+}
+
+void frmAbout::setLinkColour(const QColor &colour)
+{
+    QPalette palette = lblUrl->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    lblUrl->setPalette(palette);
+}
+
+bool frmAbout::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lblUrl)
+        linkEvent(event);
+    else if (watched == m_background && event->type() == QEvent::MouseMove)
+        backgroundMoved(static_cast<QMouseEvent *>(event));
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmAbout::linkEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        setLinkColour(LinkHoverColour);
+        lblUrl->setCursor(Qt::PointingHandCursor);
+        break;
+    case QEvent::MouseButtonPress:
+        setLinkColour(LinkPressedColour);
+        m_linkPressed = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+        break;
+    case QEvent::MouseButtonRelease: {
+        setLinkColour(LinkHoverColour);
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        // A press and a release over the link is a click.
+        const bool clicked = m_linkPressed && mouse->button() == Qt::LeftButton &&
+                             lblUrl->rect().contains(mouse->position().toPoint());
+        m_linkPressed = false;
+        if (clicked && m_desktop.links)
+            m_desktop.links->open(this, BuildInfo::InfoPageAddress);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void frmAbout::backgroundMoved(const QMouseEvent *event)
+{
+    // Moves over a label or the icon bubble up to the background as well; only a move over
+    // the bare background makes the link plain again.
+    if (m_background->childAt(event->position().toPoint()))
+        return;
+    if (lblUrl->palette().color(QPalette::WindowText) != LinkHoverColour)
+        return;
+    setLinkColour(palette().color(QPalette::ButtonText));
+    lblUrl->unsetCursor();
+}
+
+void frmAbout::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,325 @@
+// The pocket calculator's window: its keys by mouse and keyboard, key preview whichever
+// control has the focus, and its life beside the design window.
+
+#include "CalculatorState.h"
+#include "UiFixture.h"
+#include "frmCalculator.h"
+#include "frmMain.h"
+#include "frmWireCalc.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <memory>
+
+namespace {
+
+// The keys by caption, as the user sees them, and the control that carries each caption.
+QString keyName(const QString &caption)
+{
+    static const QHash<QString, QString> names{
+        {QStringLiteral("1"), QStringLiteral("cmdNo0")},
+        {QStringLiteral("2"), QStringLiteral("cmdNo1")},
+        {QStringLiteral("3"), QStringLiteral("cmdNo2")},
+        {QStringLiteral("4"), QStringLiteral("cmdNo3")},
+        {QStringLiteral("5"), QStringLiteral("cmdNo4")},
+        {QStringLiteral("6"), QStringLiteral("cmdNo5")},
+        {QStringLiteral("7"), QStringLiteral("cmdNo6")},
+        {QStringLiteral("8"), QStringLiteral("cmdNo7")},
+        {QStringLiteral("9"), QStringLiteral("cmdNo8")},
+        {QStringLiteral("0"), QStringLiteral("cmdNo9")},
+        {QStringLiteral("+"), QStringLiteral("cmdOp0")},
+        {QStringLiteral("-"), QStringLiteral("cmdOp1")},
+        {QStringLiteral("*"), QStringLiteral("cmdOp2")},
+        {QStringLiteral("/"), QStringLiteral("cmdOp3")},
+        {QStringLiteral("sqrt"), QStringLiteral("cmdOp4")},
+        {QStringLiteral("."), QStringLiteral("cmdPoint")},
+        {QStringLiteral("="), QStringLiteral("cmdEqual")},
+        {QStringLiteral("CE"), QStringLiteral("cmdClear")},
+    };
+    return names.value(caption);
+}
+
+QStringList captions(const char *sequence)
+{
+    return QString::fromLatin1(sequence).split(u' ', Qt::SkipEmptyParts);
+}
+
+QTestEventList typed(const char *text, Qt::Key last = Qt::Key_unknown)
+{
+    QTestEventList events;
+    events.addKeyClicks(QString::fromLatin1(text));
+    if (last != Qt::Key_unknown)
+        events.addKeyClick(last);
+    return events;
+}
+
+} // namespace
+
+class tst_frmCalculator : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<UiFixture> m_fixture;
+    CalculatorState m_state;
+    QPointer<frmCalculator> m_window;
+    Settings m_settings;
+    std::unique_ptr<frmMain> m_main;
+
+    frmCalculator *openCalculator()
+    {
+        m_window = new frmCalculator(m_state);
+        m_window->show();
+        m_window->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_window))
+            recordFixtureFailure(QStringLiteral("calculator not active"));
+        return m_window;
+    }
+
+    frmMain *openMain()
+    {
+        m_main = std::make_unique<frmMain>(m_settings, m_fixture->desktop);
+        m_main->show();
+        m_main->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_main.get()))
+            recordFixtureFailure(QStringLiteral("design window not active"));
+        return m_main.get();
+    }
+
+    // Clicks the key with this caption, checking that the right control carries it.
+    static void clickKey(QWidget *window, const QString &caption)
+    {
+        auto *key = child<QPushButton>(window, keyName(caption));
+        QVERIFY2(key, qPrintable(caption));
+        QCOMPARE(key->text(), caption);
+        QTest::mouseClick(key, Qt::LeftButton);
+    }
+
+    static QString display(QWidget *window)
+    {
+        return child<QLabel>(window, QStringLiteral("lblResult"))->text();
+    }
+
+    static QList<frmCalculator *> calculators(QWidget *owner)
+    {
+        return owner->findChildren<frmCalculator *>();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fixture = std::make_unique<UiFixture>();
+        m_state = CalculatorState{};
+        m_settings = Settings{};
+    }
+    void cleanup()
+    {
+        delete m_window;
+        m_main.reset();
+        m_fixture->verifyClean();
+        m_fixture.reset();
+    }
+
+    void windowLooksAsDescribed()
+    {
+        frmCalculator *window = openCalculator();
+        QCOMPARE(window->windowTitle(), QStringLiteral("..:: Kalkulator ::.."));
+        const Qt::WindowFlags flags = window->windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+
+        auto *result = child<QLabel>(window, QStringLiteral("lblResult"));
+        QVERIFY(result->text().isEmpty());
+        QVERIFY(result->alignment().testFlag(Qt::AlignRight));
+        QVERIFY(result->frameShape() != QFrame::NoFrame);
+        QVERIFY(result->autoFillBackground());
+        QCOMPARE(result->palette().color(QPalette::Window), QColor(252, 251, 218));
+        QCOMPARE(result->focusPolicy(), Qt::NoFocus);
+
+        // No default button: Enter is the calculator's "=", never a click on some key.
+        for (const QPushButton *key : window->findChildren<QPushButton *>()) {
+            QVERIFY2(!key->isDefault() && !key->autoDefault(), qPrintable(key->objectName()));
+            QCOMPARE(keyName(key->text()), key->objectName()); // "1" is cmdNo0, "0" cmdNo9
+        }
+        QCOMPARE(window->findChildren<QPushButton *>().size(), 18);
+    }
+
+    void clickedKeys_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("shown");
+
+        const QString c = QStringLiteral("C");
+        QTest::newRow("start operation adds to 0") << c << captions("5 =") << QStringLiteral("5");
+        QTest::newRow("one third")
+            << c << captions("1 / 3 =") << QStringLiteral("0.333333333333333");
+        QTest::newRow("division by zero")
+            << c << captions("7 / 0 =") << QStringLiteral("Greska! Dijeljenje sa nulom.");
+        QTest::newRow("digit after division message")
+            << c << captions("7 / 0 = 2") << QStringLiteral("2");
+        QTest::newRow("CE sets both values to one")
+            << c << captions("CE + 5 =") << QStringLiteral("6");
+        QTest::newRow("root replaces right operand")
+            << c << captions("4 + 9 sqrt =") << QStringLiteral("7");
+        QTest::newRow("digit appends to root") << c << captions("9 sqrt 5") << QStringLiteral("35");
+        QTest::newRow("digit appends to result")
+            << c << captions("2 + 3 = 1") << QStringLiteral("51");
+        QTest::newRow("point, then new entry") << c << captions("5 + . 3 =") << QStringLiteral("8");
+        QTest::newRow("all ten digits")
+            << c << captions("1 2 3 4 5 6 7 8 9 0") << QStringLiteral("1234567890");
+        QTest::newRow("operator takes the shown entry, no running total")
+            << c << captions("9 - 3 * 4 =") << QStringLiteral("12");
+        QTest::newRow("comma locale point")
+            << QStringLiteral("bs_BA") << captions("1 . 5") << QStringLiteral("1,5");
+        QTest::newRow("comma locale sum")
+            << QStringLiteral("bs_BA") << captions("1 . 5 + 1 =") << QStringLiteral("2,5");
+    }
+    void clickedKeys()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, shown);
+        const LocaleScope scope(locale);
+
+        frmCalculator *window = openCalculator();
+        for (const QString &key : keys)
+            clickKey(window, key);
+        QCOMPARE(display(window), shown);
+        QCOMPARE(QApplication::focusWidget(),
+                 child<QPushButton>(window, QStringLiteral("cmdEqual")));
+    }
+
+    void typedKeys_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("focused"); // the control that has the focus while typing
+        QTest::addColumn<QTestEventList>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("focusAfter");
+
+        const QString c = QStringLiteral("C");
+        const QString five = QStringLiteral("cmdNo4");
+        const QString equal = QStringLiteral("cmdEqual");
+        QTest::newRow("Enter on a digit key is =, not the digit")
+            << c << five << typed("12+3", Qt::Key_Return) << QStringLiteral("15") << equal;
+        QTest::newRow("keypad Enter")
+            << c << five << typed("6*7", Qt::Key_Enter) << QStringLiteral("42") << equal;
+        QTest::newRow("second operator replaces the first")
+            << c << five << typed("5+-3", Qt::Key_Return) << QStringLiteral("2") << equal;
+        QTest::newRow("typed digits leave the focus")
+            << c << five << typed("12+3") << QStringLiteral("3") << five;
+        QTest::newRow("refused division leaves the focus")
+            << c << five << typed("7/0", Qt::Key_Return)
+            << QStringLiteral("Greska! Dijeljenje sa nulom.") << five;
+        QTest::newRow("letter after operator empties the display")
+            << c << five << typed("5+x") << QString() << five;
+        QTest::newRow("Backspace is handled like a letter")
+            << c << five << typed("56", Qt::Key_Backspace) << QStringLiteral("56") << five;
+        QTest::newRow("Backspace after operator empties the display")
+            << c << five << typed("56+", Qt::Key_Backspace) << QString() << five;
+        QTest::newRow("Space on a digit key does not press it")
+            << c << five << typed("2", Qt::Key_Space) << QStringLiteral("2") << five;
+        QTest::newRow("typing with = focused")
+            << c << equal << typed("8/2", Qt::Key_Return) << QStringLiteral("4") << equal;
+        QTest::newRow("typing with CE focused")
+            << c << QStringLiteral("cmdClear") << typed("9-4", Qt::Key_Return)
+            << QStringLiteral("5") << equal;
+        QTest::newRow("point key moves the focus")
+            << c << five << typed("2.") << QStringLiteral("2.") << equal;
+        QTest::newRow("comma key adds the separator")
+            << c << five << typed("2,5*2", Qt::Key_Return) << QStringLiteral("5") << equal;
+
+        QTestEventList escape = typed("7*8");
+        escape.addKeyClick(Qt::Key_Escape);
+        QTest::newRow("Esc presses CE") << c << five << escape << QString() << equal;
+        escape.addKeyClicks(QStringLiteral("+"));
+        escape.addKeyClick(Qt::Key_Return);
+        QTest::newRow("Esc sets both values to one")
+            << c << five << escape << QStringLiteral("2") << equal;
+
+        const QString bs = QStringLiteral("bs_BA");
+        QTest::newRow("comma locale, point key")
+            << bs << five << typed("1.5+1", Qt::Key_Return) << QStringLiteral("2,5") << equal;
+        QTest::newRow("comma locale, comma key")
+            << bs << five << typed("1,5") << QStringLiteral("1,5") << equal;
+    }
+    void typedKeys()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, focused);
+        QFETCH(QTestEventList, keys);
+        QFETCH(QString, shown);
+        QFETCH(QString, focusAfter);
+        const LocaleScope scope(locale);
+
+        frmCalculator *window = openCalculator();
+        auto *start = child<QPushButton>(window, focused);
+        start->setFocus();
+        QCOMPARE(QApplication::focusWidget(), start);
+
+        keys.simulate(start);
+        QCOMPARE(display(window), shown);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+    }
+
+    void opensOnceAndComesToFront()
+    {
+        frmMain *main = openMain();
+        auto *command = child<QPushButton>(main, QStringLiteral("cmdAction2"));
+        QTest::mouseClick(command, Qt::LeftButton);
+        QCOMPARE(calculators(main).size(), 1);
+        frmCalculator *calculator = calculators(main).front();
+        QVERIFY(QTest::qWaitForWindowActive(calculator));
+        QVERIFY((calculator->frameGeometry().center() - main->frameGeometry().center())
+                    .manhattanLength() <= 4);
+
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::mouseClick(command, Qt::LeftButton);
+        QCOMPARE(calculators(main), QList<frmCalculator *>{calculator});
+        QTRY_COMPARE(QApplication::activeWindow(), calculator);
+    }
+
+    void stateSurvivesCloseAndReopen()
+    {
+        frmMain *main = openMain();
+        auto *command = child<QPushButton>(main, QStringLiteral("cmdAction2"));
+        QTest::mouseClick(command, Qt::LeftButton);
+        QPointer<frmCalculator> first = calculators(main).front();
+        clickKey(first, QStringLiteral("5"));
+        clickKey(first, QStringLiteral("+"));
+
+        first->close();
+        QTRY_VERIFY(first.isNull()); // closing unloads the window
+
+        QTest::mouseClick(command, Qt::LeftButton);
+        QCOMPARE(calculators(main).size(), 1);
+        frmCalculator *second = calculators(main).front();
+        QCOMPARE(display(second), QString());
+        clickKey(second, QStringLiteral("3"));
+        clickKey(second, QStringLiteral("="));
+        QCOMPARE(display(second), QStringLiteral("8"));
+    }
+
+    void closingMainWindowClosesToolWindows()
+    {
+        frmMain *main = openMain();
+        QTest::mouseClick(child<QPushButton>(main, QStringLiteral("cmdAction2")), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(main, QStringLiteral("cmdAction8")), Qt::LeftButton);
+        QPointer<frmCalculator> calculator = main->findChild<frmCalculator *>();
+        QPointer<frmWireCalc> wire = main->findChild<frmWireCalc *>();
+        QVERIFY(calculator && calculator->isVisible());
+        QVERIFY(wire && wire->isVisible());
+
+        QVERIFY(main->close());
+        QTRY_VERIFY(calculator.isNull());
+        QTRY_VERIFY(wire.isNull());
+    }
+};
+
+NAMOTIX_UI_TEST_MAIN(tst_frmCalculator)
+#include "tst_frmCalculator.moc"
