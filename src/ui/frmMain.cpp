@@ -4,6 +4,7 @@
 #include "DecimalText.h"
 #include "MessageBoxAdapter.h"
 #include "NumericField.h"
+#include "ReportCommands.h"
 #include "SettingsFile.h"
 #include "TransformerCalc.h"
 #include "WindowFont.h"
@@ -336,12 +337,12 @@ void frmMain::showWireCalc()
 
 void frmMain::saveReport()
 {
-    // Filled in with the report commands.
+    SaveReport(this, m_desktop, reportSource());
 }
 
 void frmMain::printReport()
 {
-    // Filled in with the report commands.
+    PrintReport(this, m_desktop, reportSource());
 }
 
 void frmMain::showAbout()

@@ -1,0 +1,97 @@
+#include "PrintAdapter.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrintDialog>
+#include <cmath>
+
+std::unique_ptr<QPrinter> QtPrintAdapter::newDefaultPrinter()
+{
+    // A default-constructed printer is the default printer.
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPageOrientation(QPageLayout::Portrait);
+    printer->setPrintRange(QPrinter::AllPages);
+    return printer;
+}
+
+std::unique_ptr<QPrinter> QtPrintAdapter::choosePrinter(QWidget *parent)
+{
+    // The dialog writes the user's choices (another printer, copies, print to file) into the
+    // printer it is given.
+    std::unique_ptr<QPrinter> printer = newDefaultPrinter();
+    QPrintDialog dialog(printer.get(), parent);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return printer;
+}
+
+QFont QtPrintAdapter::pageFont()
+{
+    const QString preferred = QStringLiteral("Lucida Console");
+    QFont font = QFontDatabase::families().contains(preferred, Qt::CaseInsensitive)
+                     ? QFont(preferred)
+                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(10);
+    font.setBold(false);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+namespace {
+
+// Draws one line with its baseline at `baseline`; each TAB moves on to the next tab stop.
+void drawLine(QPainter &painter, const QFontMetricsF &metrics, qreal tabStop, qreal baseline,
+              const QString &line)
+{
+    qreal x = 0;
+    const QStringList pieces = line.split(u'\t');
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            x = (std::floor(x / tabStop + 1e-9) + 1) * tabStop;
+        if (!pieces[i].isEmpty()) {
+            painter.drawText(QPointF(x, baseline), pieces[i]);
+            x += metrics.horizontalAdvance(pieces[i]);
+        }
+    }
+}
+
+} // namespace
+
+bool QtPrintAdapter::printLines(QPrinter &printer, const QStringList &lines)
+{
+    printer.setPageOrientation(QPageLayout::Portrait);
+    // Coordinates start at the top left of the printable area.
+    printer.setFullPage(false);
+    // Where the printer system makes the copies itself (CUPS), it gets one document and the
+    // count; a PDF file gets every copy as pages of its own.
+    const int copies = printer.supportsMultipleCopies() ? 1 : qMax(1, printer.copyCount());
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    painter.setFont(pageFont());
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const qreal tabStop = TabWidthInCharacters * metrics.horizontalAdvance(u' ');
+
+    bool ok = true;
+    for (int copy = 0; copy < copies && ok; ++copy) {
+        if (copy > 0 && !printer.newPage()) {
+            ok = false;
+            break;
+        }
+        qreal baseline = metrics.ascent();
+        for (const QString &line : lines) {
+            drawLine(painter, metrics, tabStop, baseline, line);
+            baseline += metrics.lineSpacing();
+        }
+    }
+    const bool ended = painter.end();
+    return ok && ended && printer.printerState() != QPrinter::Error;
+}

@@ -1,0 +1,34 @@
+// Asking the user where to save a file. A command describes the dialog in a Request and gets
+// back the chosen path or nothing; the program passes QtSaveDialogAdapter, tests a scripted
+// one that answers for the user and records what the user would have been shown.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+class SaveDialogAdapter
+{
+public:
+    struct Request
+    {
+        QString title;
+        QString filter;        // one filter, "Description (*.ext)"
+        QString defaultSuffix; // added to a name typed without one
+        QString folder;        // where the dialog opens
+    };
+
+    virtual ~SaveDialogAdapter() = default;
+    // Shows the dialog modally over `parent` with an empty file name. The confirmed full
+    // path, or nothing when the user cancelled. The dialog itself never asks about
+    // replacing an existing file; the caller does.
+    virtual std::optional<QString> askPath(QWidget *parent, const Request &request) = 0;
+};
+
+// Qt's file dialog, or the desktop's own where the platform provides one.
+class QtSaveDialogAdapter final : public SaveDialogAdapter
+{
+public:
+    std::optional<QString> askPath(QWidget *parent, const Request &request) override;
+};

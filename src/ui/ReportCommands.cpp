@@ -1,0 +1,105 @@
+#include "ReportCommands.h"
+
+#include "BuildInfo.h"
+#include "MessageBoxAdapter.h"
+#include "PrintAdapter.h"
+#include "ReportText.h"
+#include "SaveDialogAdapter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <optional>
+#include <utility>
+
+namespace {
+
+const QString SaveTitle = QStringLiteral("Saćuvaj rezultat");
+const QString SaveFilter = QStringLiteral("Tekst Dokument (*.txt)");
+const QString SaveSuffix = QStringLiteral("txt");
+const QString ReplaceQuestion =
+    QStringLiteral("Datoteka sa tim imenom već postoji. Dali želite li da je prepišete?");
+const QString NotSavedText = QStringLiteral("Datoteka nije sačuvana!");
+const QString NotPrintedText = QStringLiteral("Štampanje nije uspjelo!");
+
+// The program's own folder holds its configuration, so reports start among the user's
+// documents, or in the home folder where there is no documents folder.
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+MessageBoxAdapter::Answer ask(QWidget *parent, const Desktop &desktop,
+                              MessageBoxAdapter::Request request)
+{
+    request.title = BuildInfo::ApplicationTitle;
+    request.icon = MessageBoxAdapter::Icon::Exclamation;
+    return desktop.messages->show(parent, request);
+}
+
+void warn(QWidget *parent, const Desktop &desktop, const QString &text)
+{
+    MessageBoxAdapter::Request request;
+    request.text = text;
+    ask(parent, desktop, request);
+}
+
+// Removes the scratch file however the command ends.
+class ScratchFile
+{
+public:
+    explicit ScratchFile(QString path) : m_path(std::move(path)) {}
+    ~ScratchFile() { remove(); }
+    ScratchFile(const ScratchFile &) = delete;
+    ScratchFile &operator=(const ScratchFile &) = delete;
+
+    const QString &path() const { return m_path; }
+    void remove() const { QFile::remove(m_path); }
+
+private:
+    QString m_path;
+};
+
+} // namespace
+
+void SaveReport(QWidget *parent, const Desktop &desktop, const ReportSource &source)
+{
+    const SaveDialogAdapter::Request dialog{SaveTitle, SaveFilter, SaveSuffix, documentsFolder()};
+    for (;;) {
+        const std::optional<QString> path = desktop.saveDialog->askPath(parent, dialog);
+        if (!path || path->isEmpty())
+            return;
+        if (QFileInfo::exists(*path)) {
+            MessageBoxAdapter::Request question;
+            question.text = ReplaceQuestion;
+            question.buttons = MessageBoxAdapter::Buttons::YesNo;
+            question.defaultAnswer = MessageBoxAdapter::Answer::Yes;
+            if (ask(parent, desktop, question) != MessageBoxAdapter::Answer::Yes)
+                continue; // a fresh dialog with an empty name
+        }
+        if (!WriteReport(*path, source, false))
+            warn(parent, desktop, NotSavedText + u'\n' + QDir::toNativeSeparators(*path));
+        return;
+    }
+}
+
+void PrintReport(QWidget *parent, const Desktop &desktop, const ReportSource &source)
+{
+    const std::unique_ptr<QPrinter> printer = desktop.printing->choosePrinter(parent);
+    if (!printer)
+        return;
+    if (printer->docName().isEmpty())
+        printer->setDocName(BuildInfo::ApplicationTitle); // the job's name in the print queue
+
+    // The report goes to the printer as the file holds it, read back line by line.
+    const ScratchFile scratch(QDir(desktop.programFolder).filePath(PrintScratchFileName));
+    std::optional<QStringList> lines;
+    if (WriteReport(scratch.path(), source, true, ReportFileKind::Scratch))
+        lines = ReadReport(scratch.path());
+    scratch.remove();
+
+    if (!lines || !desktop.printing->printLines(*printer, *lines))
+        warn(parent, desktop, NotPrintedText);
+}

@@ -1,0 +1,171 @@
+// Shared by the report command tests: scripted save and print dialogs, the window texts of
+// the first worked example, and reading a printed page back out of a PDF with pdftotext.
+//
+// ScriptedPrintDialog replaces only the print dialog; the page is laid out and printed by
+// the program's own QtPrintAdapter, into a PDF file or onto a CUPS queue.
+#pragma once
+
+#include "PrintAdapter.h"
+#include "ReportSource.h"
+#include "SaveDialogAdapter.h"
+#include "TransformerCalc.h"
+#include "UiFixture.h"
+
+#include <QList>
+#include <QProcess>
+#include <functional>
+#include <optional>
+
+class ScriptedSaveDialog final : public SaveDialogAdapter
+{
+public:
+    // The path the user confirms at the next dialog, or nothing for Cancel.
+    void answer(const std::optional<QString> &path) { m_answers.append(path); }
+
+    std::optional<QString> askPath(QWidget *, const Request &request) override
+    {
+        shown.append(request);
+        if (m_answers.isEmpty()) {
+            recordFixtureFailure(QStringLiteral("save dialog without a scripted answer"));
+            return std::nullopt;
+        }
+        return m_answers.takeFirst();
+    }
+
+    QList<Request> shown;
+
+private:
+    QList<std::optional<QString>> m_answers;
+};
+
+class ScriptedPrintDialog final : public QtPrintAdapter
+{
+public:
+    using SetUp = std::function<void(QPrinter &)>;
+
+    void cancel() { m_answers.append(std::nullopt); }
+    // Confirms on the default printer after `setUp` made the user's choices.
+    void confirm(const SetUp &setUp = {})
+    {
+        m_answers.append(setUp ? setUp : [](QPrinter &) {});
+    }
+
+    std::unique_ptr<QPrinter> choosePrinter(QWidget *) override
+    {
+        ++shown;
+        if (m_answers.isEmpty()) {
+            recordFixtureFailure(QStringLiteral("print dialog without a scripted answer"));
+            return nullptr;
+        }
+        const std::optional<SetUp> answer = m_answers.takeFirst();
+        if (!answer)
+            return nullptr;
+        std::unique_ptr<QPrinter> printer = newDefaultPrinter();
+        (*answer)(*printer);
+        return printer;
+    }
+
+    bool printLines(QPrinter &printer, const QStringList &lines) override
+    {
+        printed.append(lines);
+        return QtPrintAdapter::printLines(printer, lines);
+    }
+
+    int shown = 0;
+    QList<QStringList> printed; // the lines of every document handed to the printer
+
+private:
+    QList<std::optional<SetUp>> m_answers;
+};
+
+// The window's texts after the first worked example, 230 V to 12 V on a 3 cm x 3 cm core,
+// or before any calculation.
+inline ReportSource exampleSource(bool calculated = true)
+{
+    const std::array<QString, 9> inputs{QStringLiteral("230"),
+                                        QStringLiteral("12"),
+                                        QStringLiteral("3"),
+                                        QStringLiteral("3"),
+                                        QStringLiteral("50"),
+                                        QStringLiteral("1"),
+                                        QStringLiteral("2.5"),
+                                        QString(),
+                                        QString()};
+    const std::array<QString, 10> results{QString(),
+                                          QStringLiteral("81"),
+                                          QStringLiteral("1151.15"),
+                                          QStringLiteral("60.06"),
+                                          QStringLiteral("0.35"),
+                                          QStringLiteral("6.75"),
+                                          QStringLiteral("5.005"),
+                                          QStringLiteral("0.424"),
+                                          QStringLiteral("1.855"),
+                                          QStringLiteral("9")};
+    ReportSource source;
+    for (int i = 0; i < DesignInputCount; ++i)
+        source.inputs[i] = {InputCaptions[i], inputs[i], InputUnits[i]};
+    for (int j = 1; j <= DesignResultCount; ++j)
+        source.results[j - 1] = {ResultCaptions[j], calculated ? results[j] : QString(),
+                                 ResultUnits[j]};
+    return source;
+}
+
+// A line as it stands on paper: each TAB moves on to the next multiple of eight columns.
+// pdftotext leaves out the spaces at the end of a line.
+inline QString onPaper(const QString &line)
+{
+    QString out;
+    for (const QChar c : line) {
+        if (c == u'\t')
+            out += QString(8 - out.size() % 8, u' ');
+        else
+            out += c;
+    }
+    while (out.endsWith(u' '))
+        out.chop(1);
+    return out;
+}
+
+inline QStringList onPaper(const QStringList &lines)
+{
+    QStringList out;
+    for (const QString &line : lines)
+        out.append(onPaper(line));
+    return out;
+}
+
+struct PdfText
+{
+    QList<QStringList> pages; // each page's lines as pdftotext -layout lays them out
+    QString error;
+};
+
+// The text of every page, top to bottom, without the empty lines above the first and
+// below the last printed line.
+inline PdfText readPdf(const QString &path)
+{
+    PdfText result;
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                   QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        result.error = QStringLiteral("pdftotext (poppler-utils) could not read %1: %2 %3")
+                           .arg(path, QString::fromLocal8Bit(process.readAllStandardError()),
+                                process.errorString());
+        return result;
+    }
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    for (const QString &page : std::as_const(pages)) {
+        QStringList lines = page.split(u'\n');
+        while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+            lines.removeLast();
+        while (!lines.isEmpty() && lines.first().trimmed().isEmpty())
+            lines.removeFirst();
+        result.pages.append(lines);
+    }
+    return result;
+}

@@ -1,0 +1,189 @@
+// One print end to end through the desktop's print system: the report goes to the default
+// printer through CUPS, and the PDF that a cups-pdf queue writes holds the 21 printed lines.
+// scripts/setup-test-printer.sh makes such a queue the default printer.
+
+#include "ReportCommands.h"
+#include "ReportTestSupport.h"
+#include "ReportText.h"
+#include "UiFixture.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QPrinterInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStringEncoder>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// Folders where cups-pdf may put a job's PDF: its configured output folder for the user,
+// the folder for anonymous jobs, or the folder named by NAMOTIX_CUPS_PDF_DIR.
+QStringList outputFolders()
+{
+    QStringList folders;
+    const QString given = qEnvironmentVariable("NAMOTIX_CUPS_PDF_DIR");
+    if (!given.isEmpty())
+        folders << given;
+    QString out = "${HOME}/PDF";
+    QString anonymous = "/var/spool/cups-pdf/ANONYMOUS";
+    QFile config("/etc/cups/cups-pdf.conf");
+    if (config.open(QIODevice::ReadOnly)) {
+        const QRegularExpression setting(R"(^\s*(Out|AnonDirName)\s+(\S+))");
+        for (const QByteArray &line : config.readAll().split('\n')) {
+            const QRegularExpressionMatch match = setting.match(QString::fromLocal8Bit(line));
+            if (match.hasMatch())
+                (match.captured(1) == "Out" ? out : anonymous) = match.captured(2);
+        }
+    }
+    out.replace("${HOME}", QDir::homePath());
+    out.replace("${USER}", qEnvironmentVariable("USER", qEnvironmentVariable("LOGNAME")));
+    folders << out << anonymous;
+    return folders;
+}
+
+// The queue turns the program's PDF into PostScript and back. Every glyph keeps its look,
+// but only Western letters keep their text: a letter such as "č" comes out of pdftotext as a
+// stray character or none, sometimes on a line of its own, and the spacing is whatever the
+// extraction makes of it. So each printed line is compared without its blanks, and a letter
+// beyond the Western code page stands for any one character or none.
+QString compact(const QString &line)
+{
+    QString out;
+    for (const QChar c : line) {
+        if (!c.isSpace())
+            out += c;
+    }
+    return out;
+}
+
+bool isWestern(QChar c)
+{
+    QStringEncoder western("windows-1252");
+    const QByteArray encoded = western.encode(QStringView(&c, 1)); // converts on assignment
+    return !western.hasError() && encoded.size() == 1;
+}
+
+QList<QRegularExpression> linePatterns(const QStringList &printed)
+{
+    QList<QRegularExpression> patterns;
+    for (const QString &line : printed) {
+        QString pattern;
+        for (const QChar c : compact(line))
+            pattern += isWestern(c) ? QRegularExpression::escape(QString(c)) : QString(".?");
+        if (!pattern.isEmpty())
+            patterns.append(QRegularExpression(QRegularExpression::anchoredPattern(pattern)));
+    }
+    return patterns;
+}
+
+// Lines with something of the report on them; a stray glyph alone is no line of the report.
+QStringList readableLines(const QStringList &extracted)
+{
+    QStringList lines;
+    for (const QString &line : extracted) {
+        const QString text = compact(line);
+        if (std::any_of(text.cbegin(), text.cend(),
+                        [](QChar c) { return c.isLetterOrNumber() || c == u'*'; }))
+            lines.append(text);
+    }
+    return lines;
+}
+
+QString findOutput(const QStringList &folders, const QString &token)
+{
+    for (const QString &folder : folders) {
+        const QStringList found =
+            QDir(folder).entryList({"*" + token + "*.pdf", "*" + token + "*.PDF"}, QDir::Files);
+        if (!found.isEmpty())
+            return QDir(folder).filePath(found.constFirst());
+    }
+    return QString();
+}
+
+} // namespace
+
+class tst_PrintCups : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<UiFixture> m_fixture;
+    QString m_output;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (QPrinterInfo::defaultPrinterName().isEmpty())
+            QSKIP("no CUPS scheduler with a default printer is reachable "
+                  "(scripts/setup-test-printer.sh sets one up)");
+    }
+    void init() { m_fixture = std::make_unique<UiFixture>(); }
+    void cleanup()
+    {
+        if (!m_output.isEmpty())
+            QFile::remove(m_output);
+        m_output.clear();
+        m_fixture->verifyClean();
+        m_fixture.reset();
+    }
+
+    void printsOnTheDefaultPrinter()
+    {
+        // cups-pdf names its file after the job; a token of letters and digits survives that.
+        const QString token =
+            QStringLiteral("namotixcups%1")
+                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        QString printerName;
+        QPrinter::OutputFormat format = QPrinter::PdfFormat;
+        ScriptedPrintDialog dialog; // the user confirms the dialog as it opens
+        dialog.confirm([&](QPrinter &printer) {
+            printer.setDocName(token);
+            printerName = printer.printerName();
+            format = printer.outputFormat();
+        });
+        m_fixture->desktop.printing = &dialog;
+        QWidget parent;
+
+        PrintReport(&parent, m_fixture->desktop, exampleSource());
+
+        QVERIFY(m_fixture->messages.shown.isEmpty());
+        QCOMPARE(printerName, QPrinterInfo::defaultPrinterName());
+        QVERIFY(format == QPrinter::NativeFormat);
+        QVERIFY(!QFile::exists(m_fixture->filePath(PrintScratchFileName)));
+
+        // The queue writes the file some time after the job was handed over; a file that is
+        // still being written does not read yet.
+        const QStringList folders = outputFolders();
+        const QDeadlineTimer deadline(60000);
+        PdfText text;
+        do {
+            QTest::qWait(250);
+            m_output = findOutput(folders, token);
+            if (!m_output.isEmpty())
+                text = readPdf(m_output);
+        } while ((m_output.isEmpty() || !text.error.isEmpty() || text.pages.isEmpty()) &&
+                 !deadline.hasExpired());
+        QVERIFY2(!m_output.isEmpty(), qPrintable("no PDF of the job " + token + " within 60 s in " +
+                                                 folders.join(", ")));
+        QVERIFY2(text.error.isEmpty(), qPrintable(text.error));
+        QCOMPARE(text.pages.size(), 1);
+        const QList<QRegularExpression> patterns = linePatterns(BuildReport(exampleSource(), true));
+        const QStringList lines = readableLines(text.pages.constFirst());
+        const QString shown = text.pages.constFirst().join(u'\n');
+        QCOMPARE(patterns.size(), 20); // 21 lines, the empty one left out
+        QVERIFY2(lines.size() == patterns.size(), qPrintable("the page reads:\n" + shown));
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QVERIFY2(patterns[i].match(lines[i]).hasMatch(),
+                     qPrintable(QStringLiteral("line %1 \"%2\" is not %3")
+                                    .arg(i + 1)
+                                    .arg(lines[i], patterns[i].pattern())));
+        QVERIFY(text.pages.constFirst().contains(QString(35, u'*') + " Izlazni podaci " +
+                                                 QString(35, u'*')));
+    }
+};
+
+NAMOTIX_UI_TEST_MAIN(tst_PrintCups)
+#include "tst_printcups.moc"

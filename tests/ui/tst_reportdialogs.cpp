@@ -1,0 +1,136 @@
+// The real save and print dialogs of the report commands, as the desktop shows them: how
+// they open and what they give back when the user confirms or cancels.
+
+#include "PrintAdapter.h"
+#include "SaveDialogAdapter.h"
+#include "UiFixture.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <memory>
+
+class tst_ReportDialogs : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<UiFixture> m_fixture;
+    QWidget m_parent;
+
+private Q_SLOTS:
+    void init() { m_fixture = std::make_unique<UiFixture>(); }
+    void cleanup()
+    {
+        m_fixture->verifyClean();
+        m_fixture.reset();
+    }
+
+    void saveDialog_data()
+    {
+        QTest::addColumn<QString>("typed"); // "" cancels
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("name without extension") << "report"
+                                                << "report.txt";
+        QTest::newRow("name with the extension") << "report.txt"
+                                                 << "report.txt";
+        QTest::newRow("another extension is kept") << "report.log"
+                                                   << "report.log";
+        QTest::newRow("cancel") << ""
+                                << "";
+    }
+    void saveDialog()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        const QString folder = m_fixture->programFolder();
+        QString shownTitle, shownFolder, shownName = "<not shown>";
+        QStringList shownFilters;
+        bool confirmsOverwrite = true;
+        QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+        whenModal<QFileDialog>([&](QFileDialog *dialog) {
+            shownTitle = dialog->windowTitle();
+            shownFolder = dialog->directory().absolutePath();
+            shownFilters = dialog->nameFilters();
+            confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            mode = dialog->acceptMode();
+            auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+            if (!name) {
+                recordFixtureFailure("the file dialog has no name field");
+                dialog->reject();
+                return;
+            }
+            shownName = name->text();
+            if (typed.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            name->setFocus();
+            QTest::keyClicks(name, typed);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+
+        QtSaveDialogAdapter adapter;
+        const std::optional<QString> path = adapter.askPath(
+            &m_parent, {"Saćuvaj rezultat", "Tekst Dokument (*.txt)", "txt", folder});
+
+        m_fixture->verifyClean();
+        QCOMPARE(shownTitle, "Saćuvaj rezultat");
+        QCOMPARE(shownFolder, QDir(folder).absolutePath());
+        QCOMPARE(shownFilters, QStringList{"Tekst Dokument (*.txt)"});
+        QCOMPARE(shownName, QString());
+        QVERIFY(mode == QFileDialog::AcceptSave);
+        QVERIFY(!confirmsOverwrite);
+        if (expected.isEmpty())
+            QVERIFY(!path);
+        else
+            QCOMPARE(path.value_or("<cancelled>"), QDir(folder).filePath(expected));
+    }
+
+    void printDialog_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("confirmed") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void printDialog()
+    {
+        QFETCH(bool, confirm);
+        QString shownPrinter = "<not shown>";
+        bool toFile = false, pageRange = true, selection = true, currentPage = true;
+        QPageLayout::Orientation orientation = QPageLayout::Landscape;
+        whenModal<QPrintDialog>([&](QPrintDialog *dialog) {
+            shownPrinter = dialog->printer()->printerName();
+            orientation = dialog->printer()->pageLayout().orientation();
+            toFile = dialog->testOption(QAbstractPrintDialog::PrintToFile);
+            pageRange = dialog->testOption(QAbstractPrintDialog::PrintPageRange);
+            selection = dialog->testOption(QAbstractPrintDialog::PrintSelection);
+            currentPage = dialog->testOption(QAbstractPrintDialog::PrintCurrentPage);
+            if (confirm)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+
+        QtPrintAdapter adapter;
+        const std::unique_ptr<QPrinter> printer = adapter.choosePrinter(&m_parent);
+
+        m_fixture->verifyClean();
+        QCOMPARE(shownPrinter, QPrinterInfo::defaultPrinterName());
+        QVERIFY(orientation == QPageLayout::Portrait);
+        QVERIFY(toFile);
+        QVERIFY(!pageRange);
+        QVERIFY(!selection);
+        QVERIFY(!currentPage);
+        QCOMPARE(bool(printer), confirm);
+        if (printer && !QPrinterInfo::defaultPrinterName().isEmpty()) {
+            QCOMPARE(printer->printerName(), QPrinterInfo::defaultPrinterName());
+            QCOMPARE(printer->copyCount(), 1);
+            QVERIFY(printer->outputFileName().isEmpty());
+        }
+    }
+};
+
+NAMOTIX_UI_TEST_MAIN(tst_ReportDialogs)
+#include "tst_reportdialogs.moc"
