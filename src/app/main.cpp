@@ -3,7 +3,9 @@
 #include "Desktop.h"
 #include "LinkOpener.h"
 #include "MessageBoxAdapter.h"
+#include "PrintAdapter.h"
 #include "ProgramFolder.h"
+#include "SaveDialogAdapter.h"
 #include "Settings.h"
 #include "frmMain.h"
 
@@ -20,6 +22,10 @@ int main(int argc, char *argv[])
     desktop.messages = &messages;
     QtLinkOpener links;
     desktop.links = &links;
+    QtSaveDialogAdapter saveDialog;
+    desktop.saveDialog = &saveDialog;
+    QtPrintAdapter printing;
+    desktop.printing = &printing;
     desktop.programFolder = ProgramFolder();
 
     Settings settings;
