@@ -10,12 +10,21 @@
 #include "frmMain.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Namotix"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+
+    // Qt's own dialogs (printing, files) have no Bosnian translation; Croatian is the
+    // nearest one Qt ships, and far closer to the program's texts than English.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_hr"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     QtMessageBoxAdapter messages;
     Desktop desktop;

@@ -10,6 +10,12 @@ std::optional<QString> QtSaveDialogAdapter::askPath(QWidget *parent, const Reque
     dialog.setDefaultSuffix(request.defaultSuffix);
     // The command asks its own question before it replaces a file.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // Qt ships no Bosnian texts for its own dialog; the labels the user reads first are ours.
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Traži u:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Ime datoteke:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Vrsta datoteke:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Sačuvaj"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Otkaži"));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QStringList files = dialog.selectedFiles();

@@ -4,6 +4,7 @@
 #include "DecimalText.h"
 #include "MessageBoxAdapter.h"
 #include "NumericField.h"
+#include "ProgramIcon.h"
 #include "ReportCommands.h"
 #include "SettingsFile.h"
 #include "TransformerCalc.h"
@@ -71,6 +72,7 @@ frmMain::frmMain(Settings &settings, const Desktop &desktop, QWidget *parent)
       m_settings(settings), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("frmMain"));
+    setWindowIcon(ProgramIcon());
     setFont(WindowFont());
 
     auto *layout = new QHBoxLayout(this);

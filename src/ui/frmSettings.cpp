@@ -2,6 +2,7 @@
 
 #include "BuildInfo.h"
 #include "MessageBoxAdapter.h"
+#include "ProgramIcon.h"
 #include "SettingsFile.h"
 #include "WindowFont.h"
 
@@ -31,6 +32,7 @@ frmSettings::frmSettings(Settings &settings, const Desktop &desktop, QWidget *pa
 {
     setObjectName(QStringLiteral("frmSettings"));
     setWindowTitle(QStringLiteral("Osnovna podešavanja"));
+    setWindowIcon(ProgramIcon());
     setFont(WindowFont());
 
     // Each option pair sits in its own frame, which makes the pairs independent groups.
