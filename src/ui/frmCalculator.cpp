@@ -1,5 +1,6 @@
 #include "frmCalculator.h"
 
+#include "ControlNames.h"
 #include "ProgramIcon.h"
 #include "WindowFont.h"
 #include "WindowPlacement.h"
@@ -20,11 +21,6 @@ constexpr int DigitWidth = 25;
 constexpr int OperationWidth = 33;
 constexpr int KeySpacing = 7;
 constexpr int BlockGap = 5; // extra room between the digits and the operations
-
-QString indexedName(const char *base, int index)
-{
-    return QString::fromLatin1(base) + QString::number(index);
-}
 
 } // namespace
 

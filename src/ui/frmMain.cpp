@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "BuildInfo.h"
+#include "ControlNames.h"
 #include "DecimalText.h"
 #include "MessageBoxAdapter.h"
 #include "NumericField.h"
@@ -58,11 +59,6 @@ constexpr int CommandWidth = 93;
 constexpr int CommandHeight = 25;
 constexpr int RowSpacing = 7;
 constexpr int CommandGap = 12;
-
-QString indexedName(const char *base, int index)
-{
-    return QString::fromLatin1(base) + QString::number(index);
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "frmWireCalc.h"
 
 #include "BuildInfo.h"
+#include "ControlNames.h"
 #include "DecimalText.h"
 #include "MessageBoxAdapter.h"
 #include "NumericField.h"
@@ -28,11 +29,6 @@ constexpr int LowerFieldWidth = 77;
 constexpr int ButtonWidth = 73;
 constexpr int DiameterLength = 10;
 constexpr int RowSpacing = 11;
-
-QString indexedName(const char *base, int index)
-{
-    return QString::fromLatin1(base) + QString::number(index);
-}
 
 } // namespace
 
