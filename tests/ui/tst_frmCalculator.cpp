@@ -120,7 +120,7 @@ private Q_SLOTS:
         m_fixture.reset();
     }
 
-    void windowLooksAsDescribed()
+    void toolWindowWithDisplayAndKeypad()
     {
         frmCalculator *window = openCalculator();
         QCOMPARE(window->windowTitle(), QStringLiteral("..:: Kalkulator ::.."));
