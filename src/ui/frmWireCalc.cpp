@@ -207,7 +207,8 @@ void frmWireCalc::calculateArea()
     if (txtDiameter[0]->text().isEmpty())
         return;
     const std::optional<double> d = readDiameter(txtDiameter[0]);
-    if (!d) {
+    // A pasted exponent fits the field yet can take the cross-section beyond a double.
+    if (!d || !std::isfinite(WireArea(*d))) {
         showWrongChoice();
         return;
     }
@@ -224,5 +225,10 @@ void frmWireCalc::calculateAddedWire()
         showWrongChoice();
         return;
     }
-    lblResult->setText(FormatRounded(AddedWireDiameter(*needed, *available), 3));
+    const double added = AddedWireDiameter(*needed, *available);
+    if (!std::isfinite(added)) {
+        showWrongChoice();
+        return;
+    }
+    lblResult->setText(FormatRounded(added, 3));
 }

@@ -183,6 +183,11 @@ private Q_SLOTS:
         QTest::newRow("upper pasted negative") << true << QStringLiteral("-2") << QString() << true;
         QTest::newRow("upper pasted out of range")
             << true << QStringLiteral("1e999") << QString() << true;
+        // Fits the ten characters, but its cross-section is beyond a double.
+        QTest::newRow("upper pasted, area overflows")
+            << true << QStringLiteral("1e300") << QString() << true;
+        QTest::newRow("pasted, areas overflow")
+            << false << QStringLiteral("1e300") << QStringLiteral("1") << true;
     }
     void wrongChoiceIsRefused()
     {
