@@ -127,6 +127,10 @@ QGridLayout *frmWireCalc::createAreaSection()
     cmdCalculate = createCalculateButton(QStringLiteral("cmdCalculate"));
     connect(cmdCalculate, &QPushButton::clicked, this, &frmWireCalc::calculateArea);
 
+    // Each caption names the field or result beside it for screen readers.
+    lblWire[0]->setBuddy(txtDiameter[0]);
+    lblWire[1]->setBuddy(lblArea);
+
     grid->addWidget(lblWire[0], 0, 0);
     grid->addWidget(txtDiameter[0], 0, 1);
     grid->addWidget(lblUnit[0], 0, 2);
@@ -167,6 +171,9 @@ QGridLayout *frmWireCalc::createAddedWireSection()
     grid->addWidget(createDiameterField(2, LowerFieldWidth), 1, 1);
     lblResult = createResultLabel(QStringLiteral("lblResult"), txtDiameter[2]);
     grid->addWidget(lblResult, 2, 1);
+    lblWire2[0]->setBuddy(txtDiameter[1]);
+    lblWire2[1]->setBuddy(txtDiameter[2]);
+    lblWire2[2]->setBuddy(lblResult);
 
     cmdCalc2 = createCalculateButton(QStringLiteral("cmdCalc2"));
     connect(cmdCalc2, &QPushButton::clicked, this, &frmWireCalc::calculateAddedWire);

@@ -302,6 +302,16 @@ private Q_SLOTS:
         }
         QCOMPARE(label("lblArea")->text(), QStringLiteral("3.14"));
         QCOMPARE(label("lblResult")->text(), QStringLiteral("0.866"));
+
+        // A screen reader names each field and result by the caption beside it.
+        const std::pair<const char *, const char *> buddies[] = {{"lblWire0", "txtDiameter0"},
+                                                                 {"lblWire1", "lblArea"},
+                                                                 {"lblWire20", "txtDiameter1"},
+                                                                 {"lblWire21", "txtDiameter2"},
+                                                                 {"lblWire22", "lblResult"}};
+        for (const auto &[caption, target] : buddies)
+            QCOMPARE(label(caption)->buddy(),
+                     m_window->findChild<QWidget *>(QString::fromLatin1(target)));
     }
 
     void opensOnceAndComesToFront()
