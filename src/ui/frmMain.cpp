@@ -6,14 +6,9 @@
 #include "MessageBoxAdapter.h"
 #include "NumericField.h"
 #include "ProgramIcon.h"
-#include "ReportCommands.h"
 #include "SettingsFile.h"
 #include "TransformerCalc.h"
 #include "WindowFont.h"
-#include "frmAbout.h"
-#include "frmCalculator.h"
-#include "frmSettings.h"
-#include "frmWireCalc.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,7 +26,6 @@ namespace {
 
 const QString MissingDataText = QStringLiteral("Nisu unešeni svi potrebni podaci!");
 const QString InvalidValuesText = QStringLiteral("Unešene vrijednosti nisu ispravne!");
-const QString ExitQuestionText = QStringLiteral("Napuštate program?");
 
 // Command captions in the order they stand in the column, top to bottom. A wider gap sets
 // "O programu..." and "Izlaz" apart from the working commands.
@@ -238,39 +232,6 @@ void frmMain::ResetInputs()
     setFieldArmed(InLoadPower, !m_settings.KnownCurrent);
 }
 
-void frmMain::runCommand(int index)
-{
-    switch (index) {
-    case CmdCalculate:
-        calculate();
-        break;
-    case CmdReset:
-        ResetInputs();
-        break;
-    case CmdSettings:
-        showSettingsDialog();
-        break;
-    case CmdCalculator:
-        showCalculator();
-        break;
-    case CmdWire:
-        showWireCalc();
-        break;
-    case CmdSave:
-        saveReport();
-        break;
-    case CmdPrint:
-        printReport();
-        break;
-    case CmdAbout:
-        showAbout();
-        break;
-    case CmdExit:
-        askToExit();
-        break;
-    }
-}
-
 void frmMain::showError(const QString &text)
 {
     MessageBoxAdapter::Request request;
@@ -302,63 +263,6 @@ void frmMain::calculate()
     for (const int j : {OutCoreArea, OutPower, OutTurnsPerVolt, OutPrimaryTurns, OutSecondaryTurns,
                         OutPrimaryCurrent, OutSecondaryCurrent, OutPrimaryWire, OutSecondaryWire})
         lblOut[j]->setText(outcome.texts[j]);
-}
-
-void frmMain::showSettingsDialog()
-{
-    {
-        frmSettings dialog(m_settings, m_desktop, this);
-        dialog.exec();
-    }
-    ResetInputs();
-}
-
-void frmMain::showCalculator()
-{
-    // One calculator at most; its state lives here, so a new window goes on where the last
-    // one stopped.
-    if (!m_calculator)
-        m_calculator = new frmCalculator(m_calculatorState, this);
-    m_calculator->show();
-    m_calculator->raise();
-    m_calculator->activateWindow();
-}
-
-void frmMain::showWireCalc()
-{
-    if (!m_wireCalc)
-        m_wireCalc = new frmWireCalc(m_desktop, this);
-    m_wireCalc->show();
-    m_wireCalc->raise();
-    m_wireCalc->activateWindow();
-}
-
-void frmMain::saveReport()
-{
-    SaveReport(this, m_desktop, reportSource());
-}
-
-void frmMain::printReport()
-{
-    PrintReport(this, m_desktop, reportSource());
-}
-
-void frmMain::showAbout()
-{
-    frmAbout dialog(m_desktop, this);
-    dialog.exec();
-}
-
-void frmMain::askToExit()
-{
-    MessageBoxAdapter::Request request;
-    request.icon = MessageBoxAdapter::Icon::Question;
-    request.text = ExitQuestionText;
-    request.title = BuildInfo::ApplicationTitle;
-    request.buttons = MessageBoxAdapter::Buttons::YesNo;
-    request.defaultAnswer = MessageBoxAdapter::Answer::Yes;
-    if (m_desktop.messages->show(this, request) == MessageBoxAdapter::Answer::Yes)
-        close();
 }
 
 ReportSource frmMain::reportSource() const

@@ -1,0 +1,107 @@
+// The design window's commands: the dispatch of the nine buttons and the commands that open
+// another window or dialog. The window's layout, reset and calculation are in frmMain.cpp.
+
+#include "frmMain.h"
+
+#include "BuildInfo.h"
+#include "MessageBoxAdapter.h"
+#include "ReportCommands.h"
+#include "frmAbout.h"
+#include "frmCalculator.h"
+#include "frmSettings.h"
+#include "frmWireCalc.h"
+
+namespace {
+
+const QString ExitQuestionText = QStringLiteral("Napuštate program?");
+
+} // namespace
+
+void frmMain::runCommand(int index)
+{
+    switch (index) {
+    case CmdCalculate:
+        calculate();
+        break;
+    case CmdReset:
+        ResetInputs();
+        break;
+    case CmdSettings:
+        showSettingsDialog();
+        break;
+    case CmdCalculator:
+        showCalculator();
+        break;
+    case CmdWire:
+        showWireCalc();
+        break;
+    case CmdSave:
+        saveReport();
+        break;
+    case CmdPrint:
+        printReport();
+        break;
+    case CmdAbout:
+        showAbout();
+        break;
+    case CmdExit:
+        askToExit();
+        break;
+    }
+}
+void frmMain::showSettingsDialog()
+{
+    {
+        frmSettings dialog(m_settings, m_desktop, this);
+        dialog.exec();
+    }
+    ResetInputs();
+}
+
+void frmMain::showCalculator()
+{
+    // One calculator at most; its state lives here, so a new window goes on where the last
+    // one stopped.
+    if (!m_calculator)
+        m_calculator = new frmCalculator(m_calculatorState, this);
+    m_calculator->show();
+    m_calculator->raise();
+    m_calculator->activateWindow();
+}
+
+void frmMain::showWireCalc()
+{
+    if (!m_wireCalc)
+        m_wireCalc = new frmWireCalc(m_desktop, this);
+    m_wireCalc->show();
+    m_wireCalc->raise();
+    m_wireCalc->activateWindow();
+}
+
+void frmMain::saveReport()
+{
+    SaveReport(this, m_desktop, reportSource());
+}
+
+void frmMain::printReport()
+{
+    PrintReport(this, m_desktop, reportSource());
+}
+
+void frmMain::showAbout()
+{
+    frmAbout dialog(m_desktop, this);
+    dialog.exec();
+}
+
+void frmMain::askToExit()
+{
+    MessageBoxAdapter::Request request;
+    request.icon = MessageBoxAdapter::Icon::Question;
+    request.text = ExitQuestionText;
+    request.title = BuildInfo::ApplicationTitle;
+    request.buttons = MessageBoxAdapter::Buttons::YesNo;
+    request.defaultAnswer = MessageBoxAdapter::Answer::Yes;
+    if (m_desktop.messages->show(this, request) == MessageBoxAdapter::Answer::Yes)
+        close();
+}
