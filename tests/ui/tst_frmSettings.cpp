@@ -67,10 +67,10 @@ private:
     {
         QString mask;
         for (int i = 0; i < 9; ++i)
-            mask += m_window->findChild<QLineEdit *>(QStringLiteral("txtInput%1").arg(i))
-                            ->isEnabled()
-                        ? u'1'
-                        : u'0';
+            mask +=
+                m_window->findChild<QLineEdit *>(QStringLiteral("txtInput%1").arg(i))->isEnabled()
+                    ? u'1'
+                    : u'0';
         return mask;
     }
 
@@ -101,8 +101,8 @@ private Q_SLOTS:
         QTest::newRow("start values") << QByteArray("#FALSE#,#FALSE#,0\r\n") << "01010" << true;
         QTest::newRow("new transformer greys the load choice")
             << QByteArray("#TRUE#,#TRUE#,1\r\n") << "10101" << false;
-        QTest::newRow("hand-edited advanced value") << QByteArray("#FALSE#,#FALSE#,7\r\n")
-                                                    << "01011" << true;
+        QTest::newRow("hand-edited advanced value")
+            << QByteArray("#FALSE#,#FALSE#,7\r\n") << "01011" << true;
     }
     void showsTheStoredMode()
     {
@@ -118,8 +118,8 @@ private Q_SLOTS:
                 shown += dialog->findChild<QRadioButton *>(QString::fromLatin1(name))->isChecked()
                              ? u'1'
                              : u'0';
-            shown += dialog->findChild<QCheckBox *>(QStringLiteral("chkAdv"))->isChecked() ? u'1'
-                                                                                         : u'0';
+            shown +=
+                dialog->findChild<QCheckBox *>(QStringLiteral("chkAdv"))->isChecked() ? u'1' : u'0';
             QCOMPARE(shown, checked);
             auto *amper = dialog->findChild<QRadioButton *>(QStringLiteral("obAmper"));
             QCOMPARE(amper->isEnabled(), loadChoiceEnabled);
