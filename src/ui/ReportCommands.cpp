@@ -1,8 +1,8 @@
 #include "ReportCommands.h"
 
 #include "BuildInfo.h"
-#include "MessageBoxAdapter.h"
 #include "PrintAdapter.h"
+#include "ProgramMessages.h"
 #include "ReportText.h"
 #include "SaveDialogAdapter.h"
 
@@ -31,19 +31,9 @@ QString documentsFolder()
     return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
-MessageBoxAdapter::Answer ask(QWidget *parent, const Desktop &desktop,
-                              MessageBoxAdapter::Request request)
-{
-    request.title = BuildInfo::ApplicationTitle;
-    request.icon = MessageBoxAdapter::Icon::Exclamation;
-    return desktop.messages->show(parent, request);
-}
-
 void warn(QWidget *parent, const Desktop &desktop, const QString &text)
 {
-    MessageBoxAdapter::Request request;
-    request.text = text;
-    ask(parent, desktop, request);
+    showMessage(desktop, parent, MessageBoxAdapter::Icon::Exclamation, text);
 }
 
 // Removes the scratch file however the command ends.
@@ -72,11 +62,7 @@ void SaveReport(QWidget *parent, const Desktop &desktop, const ReportSource &sou
         if (!path || path->isEmpty())
             return;
         if (QFileInfo::exists(*path)) {
-            MessageBoxAdapter::Request question;
-            question.text = ReplaceQuestion;
-            question.buttons = MessageBoxAdapter::Buttons::YesNo;
-            question.defaultAnswer = MessageBoxAdapter::Answer::Yes;
-            if (ask(parent, desktop, question) != MessageBoxAdapter::Answer::Yes)
+            if (!askYesNo(desktop, parent, MessageBoxAdapter::Icon::Exclamation, ReplaceQuestion))
                 continue; // a fresh dialog with an empty name
         }
         if (!WriteReport(*path, source, false))

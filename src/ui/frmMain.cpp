@@ -6,6 +6,7 @@
 #include "MessageBoxAdapter.h"
 #include "NumericField.h"
 #include "ProgramIcon.h"
+#include "ProgramMessages.h"
 #include "SettingsFile.h"
 #include "TransformerCalc.h"
 #include "WindowFont.h"
@@ -234,11 +235,7 @@ void frmMain::ResetInputs()
 
 void frmMain::showError(const QString &text)
 {
-    MessageBoxAdapter::Request request;
-    request.icon = MessageBoxAdapter::Icon::Error;
-    request.text = text;
-    request.title = BuildInfo::ApplicationTitle;
-    m_desktop.messages->show(this, request);
+    showMessage(m_desktop, this, MessageBoxAdapter::Icon::Error, text);
 }
 
 void frmMain::calculate()

@@ -3,8 +3,7 @@
 
 #include "frmMain.h"
 
-#include "BuildInfo.h"
-#include "MessageBoxAdapter.h"
+#include "ProgramMessages.h"
 #include "ReportCommands.h"
 #include "frmAbout.h"
 #include "frmCalculator.h"
@@ -96,12 +95,6 @@ void frmMain::showAbout()
 
 void frmMain::askToExit()
 {
-    MessageBoxAdapter::Request request;
-    request.icon = MessageBoxAdapter::Icon::Question;
-    request.text = ExitQuestionText;
-    request.title = BuildInfo::ApplicationTitle;
-    request.buttons = MessageBoxAdapter::Buttons::YesNo;
-    request.defaultAnswer = MessageBoxAdapter::Answer::Yes;
-    if (m_desktop.messages->show(this, request) == MessageBoxAdapter::Answer::Yes)
+    if (askYesNo(m_desktop, this, MessageBoxAdapter::Icon::Question, ExitQuestionText))
         close();
 }

@@ -1,8 +1,7 @@
 #include "frmSettings.h"
 
-#include "BuildInfo.h"
-#include "MessageBoxAdapter.h"
 #include "ProgramIcon.h"
+#include "ProgramMessages.h"
 #include "SettingsFile.h"
 #include "WindowFont.h"
 
@@ -115,11 +114,7 @@ void frmSettings::confirm()
     m_settings.NewTransformer = obNewTrafo->isChecked();
     m_settings.AdvancedMode = chkAdv->isChecked() ? 1 : 0;
     if (!SaveSettings(m_desktop.programFolder, m_settings)) {
-        MessageBoxAdapter::Request request;
-        request.icon = MessageBoxAdapter::Icon::Exclamation;
-        request.text = SaveFailedText;
-        request.title = BuildInfo::ApplicationTitle;
-        m_desktop.messages->show(this, request);
+        showMessage(m_desktop, this, MessageBoxAdapter::Icon::Exclamation, SaveFailedText);
     }
     accept();
 }

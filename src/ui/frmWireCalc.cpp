@@ -1,11 +1,10 @@
 #include "frmWireCalc.h"
 
-#include "BuildInfo.h"
 #include "ControlNames.h"
 #include "DecimalText.h"
-#include "MessageBoxAdapter.h"
 #include "NumericField.h"
 #include "ProgramIcon.h"
+#include "ProgramMessages.h"
 #include "WindowFont.h"
 #include "WindowPlacement.h"
 #include "WireCalc.h"
@@ -201,12 +200,7 @@ std::optional<double> frmWireCalc::readDiameter(const QLineEdit *field)
 
 void frmWireCalc::showWrongChoice()
 {
-    MessageBoxAdapter::Request request;
-    request.icon = MessageBoxAdapter::Icon::Exclamation;
-    request.text = WrongChoiceText;
-    request.title = BuildInfo::ApplicationTitle;
-    request.buttons = MessageBoxAdapter::Buttons::Ok;
-    m_desktop.messages->show(this, request);
+    showMessage(m_desktop, this, MessageBoxAdapter::Icon::Exclamation, WrongChoiceText);
 }
 
 void frmWireCalc::calculateArea()

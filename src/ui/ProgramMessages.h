@@ -1,0 +1,18 @@
+// The program's message boxes: every one is titled with the application title and shown
+// through the desktop's message-box adapter, so tests answer them for the user.
+#pragma once
+
+#include "Desktop.h"
+#include "MessageBoxAdapter.h"
+
+#include <QString>
+
+class QWidget;
+
+// A message with an OK button.
+void showMessage(const Desktop &desktop, QWidget *parent, MessageBoxAdapter::Icon icon,
+                 const QString &text);
+
+// A Yes/No question with Yes as the default; true when the user answers Yes.
+bool askYesNo(const Desktop &desktop, QWidget *parent, MessageBoxAdapter::Icon icon,
+              const QString &text);
