@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace {
@@ -143,6 +144,16 @@ void UiFixture::verifyClean()
     QVERIFY2(messages.unexpected.isEmpty(),
              qPrintable(QStringLiteral("unanswered message box: ") +
                         messages.unexpected.join(QStringLiteral("; "))));
+}
+
+QString armedMask(QWidget *designWindow)
+{
+    QString mask;
+    for (int i = 0; i < 9; ++i) {
+        auto *field = child<QLineEdit>(designWindow, QStringLiteral("txtInput%1").arg(i));
+        mask += field && field->isEnabled() ? u'1' : u'0';
+    }
+    return mask;
 }
 
 int runUiTest(QObject *test, int argc, char **argv)

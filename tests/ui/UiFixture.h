@@ -96,6 +96,9 @@ template <typename T> T *child(QWidget *parent, const QString &name)
     return found;
 }
 
+// "1" for each of the design window's txtInput(0..8) that is enabled, "0" for each locked one.
+QString armedMask(QWidget *designWindow);
+
 int runUiTest(QObject *test, int argc, char **argv);
 
 #define NAMOTIX_UI_TEST_MAIN(TestObject)                                                           \

@@ -14,16 +14,6 @@
 
 namespace {
 
-// "1" for each of txtInput(0..8) that is enabled, "0" for each that is locked.
-QString armedMask(frmMain *window)
-{
-    QString mask;
-    for (int i = 0; i < 9; ++i)
-        mask += child<QLineEdit>(window, QStringLiteral("txtInput%1").arg(i))->isEnabled() ? u'1'
-                                                                                           : u'0';
-    return mask;
-}
-
 QString outputs(frmMain *window)
 {
     QStringList texts;

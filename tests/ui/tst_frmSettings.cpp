@@ -63,17 +63,6 @@ private:
         QVERIFY(ran);
     }
 
-    QString armedMask() const
-    {
-        QString mask;
-        for (int i = 0; i < 9; ++i)
-            mask +=
-                m_window->findChild<QLineEdit *>(QStringLiteral("txtInput%1").arg(i))->isEnabled()
-                    ? u'1'
-                    : u'0';
-        return mask;
-    }
-
     bool windowWasReset() const
     {
         return m_window->findChild<QLineEdit *>(QStringLiteral("txtInput0"))->text().isEmpty();
@@ -148,7 +137,7 @@ private Q_SLOTS:
         QCOMPARE(storedBytes(), QByteArray("#TRUE#,#FALSE#,1\r\n"));
         QCOMPARE(m_settings, (Settings{true, false, 1}));
         QVERIFY(windowWasReset());
-        QCOMPARE(armedMask(), QStringLiteral("110011110"));
+        QCOMPARE(armedMask(m_window.get()), QStringLiteral("110011110"));
     }
 
     void confirmingWithoutChangesRewritesTheSameLine()
@@ -187,7 +176,7 @@ private Q_SLOTS:
         QCOMPARE(storedBytes(), stored);
         QCOMPARE(m_settings, Settings{});
         QVERIFY(windowWasReset());
-        QCOMPARE(armedMask(), QStringLiteral("110000001"));
+        QCOMPARE(armedMask(m_window.get()), QStringLiteral("110000001"));
     }
 
     void unwritableFolderKeepsTheOldFileAndSays()
@@ -213,7 +202,7 @@ private Q_SLOTS:
         QCOMPARE(storedBytes(), QByteArray("#FALSE#,#FALSE#,0\r\n"));
         // The choice still holds for this run.
         QVERIFY(m_settings.NewTransformer);
-        QCOMPARE(armedMask(), QStringLiteral("111100000"));
+        QCOMPARE(armedMask(m_window.get()), QStringLiteral("111100000"));
     }
 };
 
