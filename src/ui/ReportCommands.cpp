@@ -54,6 +54,13 @@ private:
     QString m_path;
 };
 
+// Anything at all under that name, a dangling link included.
+bool isEntry(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
 } // namespace
 
 void SaveReport(QWidget *parent, const Desktop &desktop, const ReportSource &source)
@@ -107,11 +114,15 @@ void RemovePrintLeftovers(const QString &programFolder)
     if (programFolder.isEmpty())
         return;
     const QDir folder(programFolder);
+    const QString scratch = folder.filePath(PrintScratchFileName);
+    const QString lockPath = folder.filePath(PrintLockFileName);
+    // Most starts find neither; taking the lock would write and sync a file on every start.
+    if (!isEntry(scratch) && !isEntry(lockPath))
+        return;
     // A lock whose holder is gone is stale; taking it removes it.
-    QLockFile lock(folder.filePath(PrintLockFileName));
+    QLockFile lock(lockPath);
     if (!lock.tryLock(0))
         return;
-    const QString scratch = folder.filePath(PrintScratchFileName);
     if (!QFile::remove(scratch))
         QDir().rmdir(scratch);
     lock.unlock();

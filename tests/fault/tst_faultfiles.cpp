@@ -26,6 +26,9 @@
 #include <QPushButton>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 using Answer = MessageBoxAdapter::Answer;
@@ -203,6 +206,20 @@ private Q_SLOTS:
         QCOMPARE(folderEntries(folder()),
                  (QStringList{PrintScratchFileName, PrintLockFileName, "trconf.ini"}));
         QCOMPARE(fileBytes(folder() + u'/' + PrintScratchFileName), "another copy's report\r\n");
+    }
+
+    // With nothing left behind, a start only reads: the folder is not written to at all.
+    void startWithNothingLeftWritesNothing()
+    {
+        QVERIFY(writeFile(SettingsFilePath(folder()), "#FALSE#,#TRUE#,0\r\n"));
+        const timespec longAgo[2] = {{946684800, 0}, {946684800, 0}}; // 2000-01-01
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(folder()).constData(), longAgo, 0), 0);
+        QCOMPARE(QFileInfo(folder()).lastModified().toMSecsSinceEpoch(), 946684800000);
+
+        open();
+
+        QCOMPARE(QFileInfo(folder()).lastModified().toMSecsSinceEpoch(), 946684800000);
+        QCOMPARE(folderEntries(folder()), QStringList{"trconf.ini"});
     }
 
     void saveOntoWhatIsNoFile_data()
