@@ -5,6 +5,7 @@
 #include "BuildInfo.h"
 #include "CommandLine.h"
 #include "Desktop.h"
+#include "FontPreload.h"
 #include "LinkOpener.h"
 #include "MessageBoxAdapter.h"
 #include "PrintAdapter.h"
@@ -26,6 +27,8 @@ int main(int argc, char *argv[])
     if (const int status = CommandLine::handle(argc, argv); status != CommandLine::StartProgram)
         return status;
 
+    // Read alongside the window system's set-up below; the design window's text needs it.
+    FontConfigurationPreload fonts;
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(ApplicationId);
     PrimeStyleImages();
@@ -48,6 +51,7 @@ int main(int argc, char *argv[])
     desktop.printing = &printing;
     desktop.programFolder = ProgramFolder();
 
+    fonts.wait();
     Settings settings;
     frmMain window(settings, desktop);
     window.show();
