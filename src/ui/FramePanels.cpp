@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FramePanels.h"
 
+#include "StyleImages.h"
+
+#include <QLibraryInfo>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOption>
 #include <QStylePainter>
+#include <QVersionNumber>
 
 FrameGroupBox::FrameGroupBox(const QString &title, QWidget *parent) : QGroupBox(title, parent) {}
 
@@ -14,9 +18,7 @@ void FrameGroupBox::paintEvent(QPaintEvent *event)
         QGroupBox::paintEvent(event);
         return;
     }
-    // What Fusion paints for a group box, its frame in bands short enough that the raster
-    // engine keeps each fill on this thread. The bands do not overlap, so every pixel is
-    // drawn once, and the title follows the frame, as in one pass.
+    // What Fusion paints for a group box: the frame first, then the title.
     QStylePainter painter(this);
     QStyleOptionGroupBox option;
     initStyleOption(&option);
@@ -28,16 +30,70 @@ void FrameGroupBox::paintEvent(QPaintEvent *event)
         frame.midLineWidth = option.midLineWidth;
         frame.rect =
             style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
-        const QRect area = event->rect();
-        const int height = qMax(1, int(BandHeight / devicePixelRatioF())); // BandHeight lines
-        for (int top = area.top(); top <= area.bottom(); top += height) {
-            painter.setClipRect(QRect(area.left(), top, area.width(), height));
-            painter.drawPrimitive(QStyle::PE_FrameGroupBox, frame);
-        }
-        painter.setClipping(false);
+        paintFrame(painter, frame, event->rect());
         option.subControls &= ~QStyle::SC_GroupBoxFrame;
     }
     painter.drawComplexControl(QStyle::CC_GroupBox, option);
+}
+
+void FrameGroupBox::paintFrame(QStylePainter &painter, const QStyleOptionFrame &frame,
+                               const QRect &area)
+{
+    // Fusion stretches a nine-part image over the frame. The middle part, most of the
+    // frame's pixels, is one even tint: filled as that colour it gives the same pixels for
+    // a fraction of the scaling work, and Fusion draws the rest through clips that leave it
+    // out. In bands of BandHeight lines, none drawn twice.
+    const std::optional<QColor> tint = middleTint();
+    const QRect middle = tint ? frameMiddle(frame) : QRect();
+    // BandHeight lines of the device
+    const int height = qMax(1, int(BandHeight / painter.device()->devicePixelRatioF()));
+    for (int top = area.top(); top <= area.bottom(); top += height) {
+        const QRect band(area.left(), top, area.width(), height);
+        for (const QRect &piece : QRegion(band).subtracted(QRegion(middle))) {
+            painter.setClipRect(piece);
+            painter.drawPrimitive(QStyle::PE_FrameGroupBox, frame);
+        }
+        painter.setClipping(false);
+        if (const QRect filled = band & middle; !filled.isEmpty())
+            painter.fillRect(filled, *tint);
+    }
+}
+
+QRect FrameGroupBox::frameMiddle(const QStyleOptionFrame &frame) const
+{
+    // Where Qt 6.4's Fusion places the image: below the title, 6 pixels of each side.
+    static const bool placedAsKnown = [] {
+        const QVersionNumber qt = QLibraryInfo::version();
+        return qt.majorVersion() == 6 && qt.minorVersion() == 4;
+    }();
+    if (!placedAsKnown)
+        return {};
+    const int topMargin =
+        (isCheckable() || !title().isEmpty()
+             ? qMax(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &frame, this),
+                    frame.fontMetrics.height())
+             : 0) +
+        3;
+    return frame.rect.adjusted(0, topMargin, 0, 0).adjusted(6, 6, -6, -6);
+}
+
+std::optional<QColor> FrameGroupBox::middleTint()
+{
+    // The image's middle and the ring of pixels around it that smooth scaling reads.
+    static const std::optional<QColor> tint = []() -> std::optional<QColor> {
+        const QImage image = QPixmap(FusionGroupBoxImage, "png")
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (image.width() <= 12 || image.height() <= 12)
+            return std::nullopt;
+        const QRgb first = image.pixel(5, 5);
+        for (int y = 5; y < image.height() - 5; ++y)
+            for (int x = 5; x < image.width() - 5; ++x)
+                if (image.pixel(x, y) != first)
+                    return std::nullopt;
+        return QColor::fromRgba(qUnpremultiply(first));
+    }();
+    return tint;
 }
 
 PanelLabel::PanelLabel(QWidget *parent) : QLabel(parent) {}

@@ -11,6 +11,10 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <optional>
+
+class QStyleOptionFrame;
+class QStylePainter;
 
 // A group box that paints its stretched frame image a few lines at a time.
 class FrameGroupBox : public QGroupBox
@@ -24,6 +28,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paintFrame(QStylePainter &painter, const QStyleOptionFrame &frame, const QRect &area);
+    // The stretched middle of the frame image; empty where it is not known.
+    QRect frameMiddle(const QStyleOptionFrame &frame) const;
+    // The one colour of the frame image's middle, if it has one.
+    static std::optional<QColor> middleTint();
+
     // Qt shares out fills of about a hundred lines of the device and more.
     static constexpr int BandHeight = 64;
 };

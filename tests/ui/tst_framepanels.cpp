@@ -77,28 +77,42 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("dark");
         QTest::addColumn<int>("points");
-        QTest::newRow("light 9 pt") << false << 9;
-        QTest::newRow("light 13 pt") << false << 13;
-        QTest::newRow("dark 11 pt") << true << 11;
+        QTest::addColumn<qreal>("ratio"); // device pixels per pixel
+        QTest::newRow("light 9 pt") << false << 9 << 1.0;
+        QTest::newRow("light 13 pt") << false << 13 << 1.0;
+        QTest::newRow("dark 11 pt") << true << 11 << 1.0;
+        QTest::newRow("light 9 pt, ratio 2") << false << 9 << 2.0;
+        QTest::newRow("light 11 pt, ratio 1.5") << false << 11 << 1.5;
     }
 
     void sameAsPlainWidgets()
     {
         QFETCH(bool, dark);
         QFETCH(int, points);
+        QFETCH(qreal, ratio);
         if (dark)
             QApplication::setPalette(darkPalette());
         const QFont font(QStringLiteral("DejaVu Sans"), points);
         std::unique_ptr<QWidget> plain(makeFrame(false, font));
         std::unique_ptr<QWidget> own(makeFrame(true, font));
         QVERIFY(plain->height() > 200); // tall enough for several bands
-        QString difference = firstDifference(plain->grab().toImage(), own->grab().toImage());
+        QString difference = firstDifference(render(plain.get(), ratio), render(own.get(), ratio));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
         // The desktop switches between light and dark while the window is open.
         QApplication::setPalette(dark ? QApplication::style()->standardPalette() : darkPalette());
-        difference = firstDifference(plain->grab().toImage(), own->grab().toImage());
+        difference = firstDifference(render(plain.get(), ratio), render(own.get(), ratio));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+private:
+    static QImage render(QWidget *window, qreal ratio)
+    {
+        QImage image(window->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        window->render(&image);
+        return image;
     }
 };
 
