@@ -7,6 +7,31 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <pthread.h>
+#include <sched.h>
+#endif
+
+namespace {
+
+// The kernel may first run a new thread on its parent's processor, where the two would take
+// turns for several milliseconds instead of running side by side. Any other processor the
+// program may use will do.
+void runElsewhere([[maybe_unused]] std::thread &worker)
+{
+#if defined(__linux__)
+    const int here = sched_getcpu();
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (here < 0 || sched_getaffinity(0, sizeof allowed, &allowed) != 0 ||
+        !CPU_ISSET(here, &allowed) || CPU_COUNT(&allowed) < 2)
+        return;
+    CPU_CLR(here, &allowed);
+    pthread_setaffinity_np(worker.native_handle(), sizeof allowed, &allowed);
+#endif
+}
+
+} // namespace
 
 FontConfigurationPreload::FontConfigurationPreload()
 {
@@ -18,6 +43,7 @@ FontConfigurationPreload::FontConfigurationPreload()
 #endif
     // FcInit() makes the configuration it reads the current one, which the toolkit uses.
     m_worker = std::thread([] { FcInit(); });
+    runElsewhere(m_worker);
 #endif
 }
 
