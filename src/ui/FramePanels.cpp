@@ -86,11 +86,13 @@ std::optional<QColor> FrameGroupBox::middleTint()
                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         if (image.width() <= 12 || image.height() <= 12)
             return std::nullopt;
-        const QRgb first = image.pixel(5, 5);
-        for (int y = 5; y < image.height() - 5; ++y)
+        const QRgb first = reinterpret_cast<const QRgb *>(image.constScanLine(5))[5];
+        for (int y = 5; y < image.height() - 5; ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
             for (int x = 5; x < image.width() - 5; ++x)
-                if (image.pixel(x, y) != first)
+                if (row[x] != first)
                     return std::nullopt;
+        }
         return QColor::fromRgba(qUnpremultiply(first));
     }();
     return tint;

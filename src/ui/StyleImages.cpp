@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StyleImages.h"
 
+#include "BuiltInStyleImages.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QImage>
 #include <QImageReader>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -36,6 +39,17 @@ QString PixmapCacheKey(const QFileInfo &file)
            keyHex(static_cast<quint64>(file.size())) + keyHex(quint32(0));
 }
 
+QImage BuiltInFusionGroupBoxImage(const QFileInfo &file)
+{
+    const BuiltInImage &built = FusionGroupBoxPixels;
+    if (file.size() != built.sourceSize ||
+        file.lastModified().toSecsSinceEpoch() != built.sourceTime)
+        return QImage(); // another Qt's image
+    // The pixels are the program's own constant memory; the image only reads them.
+    return QImage(built.pixels, built.width, built.height, qsizetype(built.width) * 4,
+                  QImage::Format_ARGB32_Premultiplied);
+}
+
 void PrimeStyleImages()
 {
     if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
@@ -43,9 +57,12 @@ void PrimeStyleImages()
     const QFileInfo file(FusionGroupBoxImage);
     if (!file.exists())
         return;
-    QImageReader reader(FusionGroupBoxImage, "png");
-    reader.setAutoDetectImageFormat(false); // Qt's own PNG reader, no plug-in asked
-    const QImage image = reader.read();
+    QImage image = BuiltInFusionGroupBoxImage(file);
+    if (image.isNull()) {
+        QImageReader reader(FusionGroupBoxImage, "png");
+        reader.setAutoDetectImageFormat(false); // Qt's own PNG reader, no plug-in asked
+        image = reader.read();
+    }
     if (!image.isNull())
         QPixmapCache::insert(PixmapCacheKey(file), QPixmap::fromImage(image));
 }

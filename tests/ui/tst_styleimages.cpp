@@ -44,6 +44,14 @@ private Q_SLOTS:
         QCOMPARE(primed.format(), loadedByQt.format());
         QCOMPARE(primed, loadedByQt);
     }
+
+    // This Qt is the one the program was built with: its image is taken as compiled in.
+    void builtInImageIsThisQtsOwn()
+    {
+        const QImage builtIn = BuiltInFusionGroupBoxImage(QFileInfo(FusionGroupBoxImage));
+        QVERIFY(!builtIn.isNull());
+        QCOMPARE(builtIn, QPixmap(FusionGroupBoxImage).toImage().convertToFormat(builtIn.format()));
+    }
 };
 
 NAMOTIX_UI_TEST_MAIN(tst_StyleImages)
