@@ -5,9 +5,11 @@
 
 #include <QLibraryInfo>
 #include <QPaintEvent>
+#include <QPixmap>
 #include <QPainter>
 #include <QStyleOption>
 #include <QStylePainter>
+#include <qdrawutil.h>
 #include <QVersionNumber>
 
 FrameGroupBox::FrameGroupBox(const QString &title, QWidget *parent) : QGroupBox(title, parent) {}
@@ -41,17 +43,24 @@ void FrameGroupBox::paintFrame(QStylePainter &painter, const QStyleOptionFrame &
 {
     // Fusion stretches a nine-part image over the frame. The middle part, most of the
     // frame's pixels, is one even tint: filled as that colour it gives the same pixels for
-    // a fraction of the scaling work, and Fusion draws the rest through clips that leave it
-    // out. In bands of BandHeight lines, none drawn twice.
+    // a fraction of the scaling work, and the image is drawn as Fusion draws it through clips
+    // that leave the middle out. In bands of BandHeight lines, none drawn twice.
     const std::optional<QColor> tint = middleTint();
-    const QRect middle = tint ? frameMiddle(frame) : QRect();
+    const QRect image = tint ? imageRect(frame) : QRect();
+    const QRect middle = image.adjusted(ImageMargin, ImageMargin, -ImageMargin, -ImageMargin);
+    const QPixmap pixmap = image.isValid() ? QPixmap(FusionGroupBoxImage, "png") : QPixmap();
     // BandHeight lines of the device
     const int height = qMax(1, int(BandHeight / painter.device()->devicePixelRatioF()));
     for (int top = area.top(); top <= area.bottom(); top += height) {
         const QRect band(area.left(), top, area.width(), height);
         for (const QRect &piece : QRegion(band).subtracted(QRegion(middle))) {
             painter.setClipRect(piece);
-            painter.drawPrimitive(QStyle::PE_FrameGroupBox, frame);
+            if (pixmap.isNull())
+                painter.drawPrimitive(QStyle::PE_FrameGroupBox, frame);
+            else if (piece.intersects(image))
+                qDrawBorderPixmap(&painter, image, QMargins(ImageMargin, ImageMargin, ImageMargin,
+                                                            ImageMargin),
+                                  pixmap);
         }
         painter.setClipping(false);
         if (const QRect filled = band & middle; !filled.isEmpty())
@@ -59,9 +68,9 @@ void FrameGroupBox::paintFrame(QStylePainter &painter, const QStyleOptionFrame &
     }
 }
 
-QRect FrameGroupBox::frameMiddle(const QStyleOptionFrame &frame) const
+QRect FrameGroupBox::imageRect(const QStyleOptionFrame &frame) const
 {
-    // Where Qt 6.4's Fusion places the image: below the title, 6 pixels of each side.
+    // Where Qt 6.4's Fusion places the image: below the title.
     static const bool placedAsKnown = [] {
         const QVersionNumber qt = QLibraryInfo::version();
         return qt.majorVersion() == 6 && qt.minorVersion() == 4;
@@ -74,7 +83,7 @@ QRect FrameGroupBox::frameMiddle(const QStyleOptionFrame &frame) const
                     frame.fontMetrics.height())
              : 0) +
         3;
-    return frame.rect.adjusted(0, topMargin, 0, 0).adjusted(6, 6, -6, -6);
+    return frame.rect.adjusted(0, topMargin, 0, 0);
 }
 
 std::optional<QColor> FrameGroupBox::middleTint()

@@ -16,7 +16,8 @@
 class QStyleOptionFrame;
 class QStylePainter;
 
-// A group box that paints its stretched frame image a few lines at a time.
+// A group box that paints its stretched frame image a few lines at a time, the image's even
+// middle filled as a colour.
 class FrameGroupBox : public QGroupBox
 {
     Q_OBJECT
@@ -29,13 +30,15 @@ protected:
 
 private:
     void paintFrame(QStylePainter &painter, const QStyleOptionFrame &frame, const QRect &area);
-    // The stretched middle of the frame image; empty where it is not known.
-    QRect frameMiddle(const QStyleOptionFrame &frame) const;
+    // Where the style draws its frame image; empty where that is not known.
+    QRect imageRect(const QStyleOptionFrame &frame) const;
     // The one colour of the frame image's middle, if it has one.
     static std::optional<QColor> middleTint();
 
     // Qt shares out fills of about a hundred lines of the device and more.
     static constexpr int BandHeight = 64;
+    // The image's border: corners drawn as they are, edges stretched along, the rest filled.
+    static constexpr int ImageMargin = 6;
 };
 
 // A label that fills itself with the brush of its background role, as auto-fill does, but
