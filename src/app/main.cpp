@@ -8,7 +8,7 @@
 #include "FontPreload.h"
 #include "LinkOpener.h"
 #include "MessageBoxAdapter.h"
-#include "PrintAdapter.h"
+#include "ModulePrintAdapter.h"
 #include "ProgramFolder.h"
 #include "SaveDialogAdapter.h"
 #include "Settings.h"
@@ -47,7 +47,10 @@ int main(int argc, char *argv[])
     desktop.links = &links;
     QtSaveDialogAdapter saveDialog;
     desktop.saveDialog = &saveDialog;
-    QtPrintAdapter printing;
+    const QString programDir = QCoreApplication::applicationDirPath();
+    ModulePrintAdapter printing({programDir + QStringLiteral("/" NAMOTIX_PRINT_MODULE),
+                                 programDir + QStringLiteral("/" NAMOTIX_INSTALLED_PRINT_MODULE_FOLDER
+                                                             "/" NAMOTIX_PRINT_MODULE)});
     desktop.printing = &printing;
     desktop.programFolder = ProgramFolder();
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrintAdapter.h"
 
+#include "BuildInfo.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -67,6 +69,8 @@ void drawLine(QPainter &painter, const QFontMetricsF &metrics, qreal tabStop, qr
 
 bool QtPrintAdapter::printLines(QPrinter &printer, const QStringList &lines)
 {
+    if (printer.docName().isEmpty())
+        printer.setDocName(BuildInfo::ApplicationTitle); // the job's name in the print queue
     printer.setPageOrientation(QPageLayout::Portrait);
     // Coordinates start at the top left of the printable area.
     printer.setFullPage(false);

@@ -3,8 +3,10 @@
 // confirmed in the print dialog, then hands its lines to printLines for that printer, so the
 // report goes to the printer, the number of copies and the file the user chose.
 //
-// The program passes QtPrintAdapter. Tests replace only choosePrinter (a scripted answer, or
-// a printer that writes a PDF file), so the page layout they check is the one users get.
+// The program passes a ModulePrintAdapter, which loads QtPrintAdapter with Qt's printing
+// library from the program's print module at the first print. Tests replace only
+// choosePrinter (a scripted answer, or a printer that writes a PDF file), so the page layout
+// they check is the one users get.
 #pragma once
 
 #include <QFont>
@@ -18,11 +20,14 @@ class PrintAdapter
 {
 public:
     virtual ~PrintAdapter() = default;
+    // False where nothing can be printed at all (the print module is missing).
+    virtual bool canPrint() { return true; }
     // Shows the print dialog modally over `parent`, opened on the default printer. The
     // printer as the user set it up, or nothing when the user cancelled.
     virtual std::unique_ptr<QPrinter> choosePrinter(QWidget *parent) = 0;
     // Prints `lines` one under another from the top of the printable area as one document,
-    // as many copies as the printer asks for. False when the printer refused or failed.
+    // as many copies as the printer asks for, named after the program in the print queue
+    // unless the printer has a name for it. False when the printer refused or failed.
     virtual bool printLines(QPrinter &printer, const QStringList &lines) = 0;
 };
 

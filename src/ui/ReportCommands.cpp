@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReportCommands.h"
 
-#include "BuildInfo.h"
 #include "PrintAdapter.h"
 #include "ProgramMessages.h"
 #include "ReportText.h"
@@ -82,11 +81,13 @@ void SaveReport(QWidget *parent, const Desktop &desktop, const ReportSource &sou
 
 void PrintReport(QWidget *parent, const Desktop &desktop, const ReportSource &source)
 {
+    if (!desktop.printing->canPrint()) {
+        warn(parent, desktop, NotPrintedText); // no print dialog to show
+        return;
+    }
     const std::unique_ptr<QPrinter> printer = desktop.printing->choosePrinter(parent);
     if (!printer)
         return;
-    if (printer->docName().isEmpty())
-        printer->setDocName(BuildInfo::ApplicationTitle); // the job's name in the print queue
     if (desktop.programFolder.isEmpty()) {
         warn(parent, desktop, NotPrintedText); // no folder for the scratch file
         return;

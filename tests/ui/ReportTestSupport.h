@@ -146,6 +146,20 @@ inline QStringList onPaper(const QStringList &lines)
     return out;
 }
 
+// The document title a PDF file holds (a print job's name), as pdfinfo reads it.
+inline QString pdfTitle(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {path});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QStringLiteral("(pdfinfo could not read %1)").arg(path);
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    for (const QString &line : lines)
+        if (line.startsWith(QLatin1String("Title:")))
+            return line.mid(6).trimmed();
+    return {};
+}
+
 struct PdfText
 {
     QList<QStringList> pages; // each page's lines as pdftotext -layout lays them out

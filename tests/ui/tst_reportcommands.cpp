@@ -3,6 +3,7 @@
 // file is replaced, the print dialog, the page that comes out of the printer (a PDF file here,
 // read back with pdftotext), the scratch file and the messages when saving or printing fails.
 
+#include "ModulePrintAdapter.h"
 #include "ReportCommands.h"
 #include "ReportTestSupport.h"
 #include "ReportText.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <memory>
 
@@ -259,6 +261,41 @@ private Q_SLOTS:
         QVERIFY(m_fixture->messages.shown.isEmpty());
         QCOMPARE(folderEntries(m_fixture->programFolder()), QStringList());
         verifyPages(pdf, source, copies);
+        QCOMPARE(pdfTitle(pdf), "Namotix"); // the job's name in the print queue
+    }
+
+    // Qt's printing library comes with the print module, loaded at the first print.
+    void printModuleLoadsAtTheFirstPrint()
+    {
+        ModulePrintAdapter adapter(
+            {out("no such module.so"), QStringLiteral(NAMOTIX_PRINT_MODULE_PATH)});
+        QVERIFY(adapter.canPrint());
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(out("module.pdf"));
+
+        QVERIFY(adapter.printLines(printer, {QStringLiteral("Napon primara:\t230\tV")}));
+
+        const PdfText text = readPdf(out("module.pdf"));
+        QVERIFY2(text.error.isEmpty(), qPrintable(text.error));
+        QCOMPARE(text.pages.size(), 1);
+        QCOMPARE(text.pages[0].join(u' ').simplified(), "Napon primara: 230 V");
+        QCOMPARE(pdfTitle(out("module.pdf")), "Namotix");
+    }
+
+    void printWithoutThePrintModule()
+    {
+        ModulePrintAdapter missing({out("no such module.so")});
+        m_fixture->desktop.printing = &missing;
+        m_fixture->messages.answer(Answer::Ok);
+
+        PrintReport(&m_parent, m_fixture->desktop, exampleSource());
+
+        QCOMPARE(m_printDialog->shown, 0);
+        QCOMPARE(m_fixture->messages.shown.size(), 1);
+        VERIFY_MESSAGE(m_fixture->messages.shown.constFirst(), MessageBoxAdapter::Icon::Exclamation,
+                       "Štampanje nije uspjelo!", MessageBoxAdapter::Buttons::Ok);
+        QCOMPARE(folderEntries(m_fixture->programFolder()), QStringList());
     }
 
     void printCancelMakesNothing()
