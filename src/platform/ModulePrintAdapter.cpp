@@ -32,14 +32,8 @@ bool ModulePrintAdapter::canPrint()
     return module() != nullptr;
 }
 
-std::unique_ptr<QPrinter> ModulePrintAdapter::choosePrinter(QWidget *parent)
+std::unique_ptr<PrintJob> ModulePrintAdapter::choosePrinter(QWidget *parent)
 {
     PrintAdapter *adapter = module();
     return adapter ? adapter->choosePrinter(parent) : nullptr;
-}
-
-bool ModulePrintAdapter::printLines(QPrinter &printer, const QStringList &lines)
-{
-    PrintAdapter *adapter = module();
-    return adapter && adapter->printLines(printer, lines);
 }

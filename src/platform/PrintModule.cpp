@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's print module: QtPrintAdapter, loaded by ModulePrintAdapter at the first print.
-#include "PrintAdapter.h"
+#include "QtPrintAdapter.h"
 
 #include <QtGlobal>
 

@@ -85,8 +85,8 @@ void PrintReport(QWidget *parent, const Desktop &desktop, const ReportSource &so
         warn(parent, desktop, NotPrintedText); // no print dialog to show
         return;
     }
-    const std::unique_ptr<QPrinter> printer = desktop.printing->choosePrinter(parent);
-    if (!printer)
+    const std::unique_ptr<PrintJob> job = desktop.printing->choosePrinter(parent);
+    if (!job)
         return;
     if (desktop.programFolder.isEmpty()) {
         warn(parent, desktop, NotPrintedText); // no folder for the scratch file
@@ -106,7 +106,7 @@ void PrintReport(QWidget *parent, const Desktop &desktop, const ReportSource &so
         lock.unlock();
     }
 
-    if (!lines || !desktop.printing->printLines(*printer, *lines))
+    if (!lines || !job->printLines(*lines))
         warn(parent, desktop, NotPrintedText);
 }
 

@@ -6,7 +6,7 @@
 // the program's own QtPrintAdapter, into a PDF file or onto a CUPS queue.
 #pragma once
 
-#include "PrintAdapter.h"
+#include "QtPrintAdapter.h"
 #include "ReportSource.h"
 #include "SaveDialogAdapter.h"
 #include "TransformerCalc.h"
@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class ScriptedSaveDialog final : public SaveDialogAdapter
 {
@@ -52,7 +53,7 @@ public:
         m_answers.append(setUp ? setUp : [](QPrinter &) {});
     }
 
-    std::unique_ptr<QPrinter> choosePrinter(QWidget *) override
+    std::unique_ptr<PrintJob> choosePrinter(QWidget *) override
     {
         ++shown;
         if (m_answers.isEmpty()) {
@@ -64,19 +65,31 @@ public:
             return nullptr;
         std::unique_ptr<QPrinter> printer = newDefaultPrinter();
         (*answer)(*printer);
-        return printer;
-    }
-
-    bool printLines(QPrinter &printer, const QStringList &lines) override
-    {
-        printed.append(lines);
-        return QtPrintAdapter::printLines(printer, lines);
+        return std::make_unique<RecordingJob>(std::move(printer), printed);
     }
 
     int shown = 0;
     QList<QStringList> printed; // the lines of every document handed to the printer
 
 private:
+    // The program's own printing, noting down what it is handed.
+    class RecordingJob final : public QtPrintJob
+    {
+    public:
+        RecordingJob(std::unique_ptr<QPrinter> printer, QList<QStringList> &printed)
+            : QtPrintJob(std::move(printer)), m_printed(printed)
+        {
+        }
+        bool printLines(const QStringList &lines) override
+        {
+            m_printed.append(lines);
+            return QtPrintJob::printLines(lines);
+        }
+
+    private:
+        QList<QStringList> &m_printed;
+    };
+
     QList<std::optional<SetUp>> m_answers;
 };
 

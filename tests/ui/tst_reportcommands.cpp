@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <memory>
@@ -264,23 +265,30 @@ private Q_SLOTS:
         QCOMPARE(pdfTitle(pdf), "Namotix"); // the job's name in the print queue
     }
 
-    // Qt's printing library comes with the print module, loaded at the first print.
+    // Qt's printing library comes with the print module, loaded at the first print: its
+    // print dialog opens, and the job it hands back prints.
     void printModuleLoadsAtTheFirstPrint()
     {
         ModulePrintAdapter adapter(
             {out("no such module.so"), QStringLiteral(NAMOTIX_PRINT_MODULE_PATH)});
         QVERIFY(adapter.canPrint());
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(out("module.pdf"));
+        const QString pdf = out("module.pdf");
+        whenModal<QPrintDialog>([&](QPrintDialog *dialog) {
+            // Closed as confirmed without taking over the dialog's own file field.
+            dialog->printer()->setOutputFileName(pdf);
+            dialog->done(QDialog::Accepted);
+        });
 
-        QVERIFY(adapter.printLines(printer, {QStringLiteral("Napon primara:\t230\tV")}));
+        const std::unique_ptr<PrintJob> job = adapter.choosePrinter(&m_parent);
+        QVERIFY(job);
+        QVERIFY(job->printLines({QStringLiteral("Napon primara:\t230\tV")}));
 
-        const PdfText text = readPdf(out("module.pdf"));
+        m_fixture->verifyClean();
+        const PdfText text = readPdf(pdf);
         QVERIFY2(text.error.isEmpty(), qPrintable(text.error));
         QCOMPARE(text.pages.size(), 1);
         QCOMPARE(text.pages[0].join(u' ').simplified(), "Napon primara: 230 V");
-        QCOMPARE(pdfTitle(out("module.pdf")), "Namotix");
+        QCOMPARE(pdfTitle(pdf), "Namotix");
     }
 
     void printWithoutThePrintModule()

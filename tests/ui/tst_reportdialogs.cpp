@@ -2,7 +2,7 @@
 // The real save and print dialogs of the report commands, as the desktop shows them: how
 // they open and what they give back when the user confirms or cancels.
 
-#include "PrintAdapter.h"
+#include "QtPrintAdapter.h"
 #include "SaveDialogAdapter.h"
 #include "UiFixture.h"
 
@@ -115,7 +115,8 @@ private Q_SLOTS:
         });
 
         QtPrintAdapter adapter;
-        const std::unique_ptr<QPrinter> printer = adapter.choosePrinter(&m_parent);
+        const std::unique_ptr<PrintJob> job = adapter.choosePrinter(&m_parent);
+        QPrinter *printer = job ? &static_cast<QtPrintJob &>(*job).printer() : nullptr;
 
         m_fixture->verifyClean();
         QCOMPARE(shownPrinter, QPrinterInfo::defaultPrinterName());

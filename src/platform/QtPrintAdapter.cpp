@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PrintAdapter.h"
+#include "QtPrintAdapter.h"
 
 #include "BuildInfo.h"
 
@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <cmath>
+#include <utility>
 
 std::unique_ptr<QPrinter> QtPrintAdapter::newDefaultPrinter()
 {
@@ -18,7 +19,7 @@ std::unique_ptr<QPrinter> QtPrintAdapter::newDefaultPrinter()
     return printer;
 }
 
-std::unique_ptr<QPrinter> QtPrintAdapter::choosePrinter(QWidget *parent)
+std::unique_ptr<PrintJob> QtPrintAdapter::choosePrinter(QWidget *parent)
 {
     // The dialog writes the user's choices (another printer, copies, print to file) into the
     // printer it is given.
@@ -30,7 +31,16 @@ std::unique_ptr<QPrinter> QtPrintAdapter::choosePrinter(QWidget *parent)
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
-    return printer;
+    return std::make_unique<QtPrintJob>(std::move(printer));
+}
+
+QtPrintJob::QtPrintJob(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer)) {}
+
+QtPrintJob::~QtPrintJob() = default;
+
+bool QtPrintJob::printLines(const QStringList &lines)
+{
+    return QtPrintAdapter::printLines(*m_printer, lines);
 }
 
 QFont QtPrintAdapter::pageFont()

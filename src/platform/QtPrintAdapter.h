@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Printing with Qt's print dialog and printers. Part of the print module (and of the tests),
+// not of the program itself, which reaches it through ModulePrintAdapter.
+#pragma once
+
+#include "PrintAdapter.h"
+
+#include <QFont>
+#include <QPrinter>
+#include <memory>
+
+class QtPrintAdapter : public PrintAdapter
+{
+public:
+    std::unique_ptr<PrintJob> choosePrinter(QWidget *parent) override;
+
+    // What a job prints: see PrintJob::printLines.
+    static bool printLines(QPrinter &printer, const QStringList &lines);
+    // "Lucida Console" 10 pt where it is installed, else the system's fixed-pitch font at
+    // 10 pt: any fixed pitch keeps the caption columns of a report aligned.
+    static QFont pageFont();
+    // The printer the dialog opens on: the default printer, portrait, all pages.
+    static std::unique_ptr<QPrinter> newDefaultPrinter();
+    // TAB advances to the next multiple of this many character widths.
+    static constexpr int TabWidthInCharacters = 8;
+};
+
+// A printer set up in the print dialog, printing with QtPrintAdapter::printLines.
+class QtPrintJob : public PrintJob
+{
+public:
+    explicit QtPrintJob(std::unique_ptr<QPrinter> printer);
+    ~QtPrintJob() override;
+
+    bool printLines(const QStringList &lines) override;
+    QPrinter &printer() { return *m_printer; }
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
+};
