@@ -2,6 +2,7 @@
 #include "frmWindingCheck.h"
 
 #include "ControlNames.h"
+#include "ControlSizing.h"
 #include "NumericField.h"
 #include "ToolWindow.h"
 #include "WindowFont.h"
@@ -106,10 +107,7 @@ QGridLayout *frmWindingCheck::createFieldSection()
         field->setObjectName(indexedName("txtField", i));
         field->setFont(WindowFont(true));
         field->setMaxLength(FieldLength);
-        field->setFixedSize(
-            qMax(FieldWidth,
-                 QFontMetrics(field->font()).horizontalAdvance(QString(FieldLength, u'9')) + 10),
-            qMax(FieldHeight, field->sizeHint().height()));
+        field->setFixedSize(fieldSize(field, QSize(FieldWidth, FieldHeight), FieldLength));
         attachNumericBehaviour(field);
         connect(field, &QLineEdit::textChanged, this, [this] {
             if (!m_filling)
