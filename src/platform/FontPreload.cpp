@@ -4,9 +4,6 @@
 #if NAMOTIX_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #if defined(__linux__)
 #include <pthread.h>
 #include <sched.h>
@@ -36,11 +33,8 @@ void runElsewhere([[maybe_unused]] std::thread &worker)
 FontConfigurationPreload::FontConfigurationPreload()
 {
 #if NAMOTIX_HAVE_FONTCONFIG
-#if defined(__GLIBC__)
-    // The program's few threads share one heap. A heap of its own for a worker that runs
-    // once would keep the memory it frees apart from everything else (~130 KiB at start).
-    mallopt(M_ARENA_MAX, 1);
-#endif
+    // The worker allocates as busily as the main thread does meanwhile; each keeps to a heap
+    // of its own (the C library's default), as sharing one made both wait for its lock.
     // FcInit() makes the configuration it reads the current one, which the toolkit uses.
     m_worker = std::thread([] { FcInit(); });
     runElsewhere(m_worker);
