@@ -14,5 +14,9 @@ struct BuiltInImage
     const unsigned char *pixels;
 };
 
+// Where Qt keeps the frame image of Fusion's group boxes, among its widgets library's resources.
+inline constexpr char FusionGroupBoxImagePath[] =
+    ":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png";
+
 // The frame image of Fusion's group boxes.
 extern const BuiltInImage FusionGroupBoxPixels;

@@ -5,6 +5,8 @@
 // at start, when its Qt holds that same file.
 // Usage: namotix_style_pixels OUTPUT.cpp
 
+#include "BuiltInStyleImages.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -23,8 +25,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int appArgc = 1;
     QApplication app(appArgc, argv);
-    const QString path =
-        QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+    const QString path = QString::fromLatin1(FusionGroupBoxImagePath);
     const QFileInfo file(path);
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing through the program's print module, a library of its own that holds
-// QtPrintAdapter and so Qt's printing library; the jobs it hands out are the module's. Nothing of it is loaded before the first
-// print: most runs of the program never print, and loading Qt's printing library at every
-// start costs time and memory before the first window shows.
+// QtPrintAdapter and so Qt's printing library; the jobs it hands out are the module's.
+// Nothing of it is loaded before the first print: most runs of the program never print, and
+// loading Qt's printing library at every start costs time and memory before the first window
+// shows.
 #pragma once
 
 #include "PrintAdapter.h"

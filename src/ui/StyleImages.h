@@ -8,14 +8,15 @@
 // or, with another Qt, the file decoded with the format given and no plug-in asked.
 #pragma once
 
+#include "BuiltInStyleImages.h"
+
 #include <QString>
 
 class QFileInfo;
 class QImage;
 
 // The frame image of Fusion's group boxes.
-inline const QString FusionGroupBoxImage =
-    QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+inline const QString FusionGroupBoxImage = QString::fromLatin1(FusionGroupBoxImagePath);
 
 // The key under which QPixmap(fileName) keeps an image file's pixmap in QPixmapCache.
 QString PixmapCacheKey(const QFileInfo &file);
