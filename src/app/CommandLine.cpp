@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -39,10 +40,22 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-void print(FILE *stream, const QString &text)
+// False when the text did not reach the stream (a full disk, a closed descriptor).
+bool print(FILE *stream, const QString &text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
+    const bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
+    return std::fflush(stream) == 0 && written && !std::ferror(stream);
+}
+
+// An answer that cannot be written is a failure, as it is for the shell's own tools.
+int answer(const QString &text)
+{
+    if (print(stdout, text))
+        return 0;
+    const int error = errno;
+    print(stderr, QStringLiteral("%1: ispis nije uspio: %2\n")
+                      .arg(QCoreApplication::applicationName(), qt_error_string(error)));
+    return 1;
 }
 
 // The toolkit's options, which QApplication reads and removes after this parser has run:
@@ -98,13 +111,11 @@ int CommandLine::handle(int argc, char *argv[])
         return 1;
     }
     if (parser.isSet(helpOption)) {
-        print(stdout, parser.helpText());
-        return 0;
+        return answer(parser.helpText());
     }
     if (parser.isSet(versionOption)) {
-        print(stdout,
-              QStringLiteral("%1 %2\n").arg(BuildInfo::ApplicationTitle, BuildInfo::versionText()));
-        return 0;
+        return answer(
+            QStringLiteral("%1 %2\n").arg(BuildInfo::ApplicationTitle, BuildInfo::versionText()));
     }
     if (!parser.positionalArguments().isEmpty()) {
         print(stderr, QStringLiteral("%1: program ne prima argumente: %2\n")

@@ -8,7 +8,7 @@ namespace CommandLine {
 inline constexpr int StartProgram = -1;
 
 // Reads argv. A plain start (no arguments) returns StartProgram at once. --help and
-// --version print to stdout and return 0; an unknown option or an argument prints the
-// parser's error to stderr and returns 1.
+// --version print to stdout and return 0 (1 when stdout cannot take the text); an unknown option or
+// an argument prints the parser's error to stderr and returns 1.
 int handle(int argc, char *argv[]);
 } // namespace CommandLine

@@ -5,6 +5,7 @@
 #include "BuildInfo.h"
 #include "CommandLine.h"
 #include "Desktop.h"
+#include "DisplayCheck.h"
 #include "FontPreload.h"
 #include "LinkOpener.h"
 #include "MessageBoxAdapter.h"
@@ -19,6 +20,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
     QApplication::setApplicationName(BuildInfo::ApplicationTitle);
@@ -26,6 +29,12 @@ int main(int argc, char *argv[])
     // --help and --version answer before any window system is touched.
     if (const int status = CommandLine::handle(argc, argv); status != CommandLine::StartProgram)
         return status;
+    if (!hasDisplay(argc, argv)) {
+        std::fputs("Namotix: nema ekrana za prozor programa (nisu postavljeni ni DISPLAY ni "
+                   "WAYLAND_DISPLAY).\n",
+                   stderr);
+        return 1;
+    }
 
     // Read alongside the window system's set-up below; the design window's text needs it.
     FontConfigurationPreload fonts;
@@ -48,9 +57,10 @@ int main(int argc, char *argv[])
     QtSaveDialogAdapter saveDialog;
     desktop.saveDialog = &saveDialog;
     const QString programDir = QCoreApplication::applicationDirPath();
-    ModulePrintAdapter printing({programDir + QStringLiteral("/" NAMOTIX_PRINT_MODULE),
-                                 programDir + QStringLiteral("/" NAMOTIX_INSTALLED_PRINT_MODULE_FOLDER
-                                                             "/" NAMOTIX_PRINT_MODULE)});
+    ModulePrintAdapter printing(
+        {programDir + QStringLiteral("/" NAMOTIX_PRINT_MODULE),
+         programDir +
+             QStringLiteral("/" NAMOTIX_INSTALLED_PRINT_MODULE_FOLDER "/" NAMOTIX_PRINT_MODULE)});
     desktop.printing = &printing;
     desktop.programFolder = ProgramFolder();
 

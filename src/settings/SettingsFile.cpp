@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsFile.h"
 
+#include "SaveCopies.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,24 +41,6 @@ std::optional<qint16> readInteger(const QByteArray &field)
     return static_cast<qint16>(value);
 }
 
-// QSaveFile names its copy after the file, a dot and six random letters or digits. Checked
-// by hand rather than with a name filter or a regular expression: this runs at every start,
-// and either would compile a pattern before the window is shown.
-bool isSaveCopyName(const QString &name)
-{
-    const QString prefix = QString::fromLatin1(SettingsFileName) + QLatin1Char('.');
-    if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
-        return false;
-    for (qsizetype i = prefix.size(); i < name.size(); ++i) {
-        const char16_t c = name.at(i).unicode();
-        const bool letterOrDigit =
-            (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
-        if (!letterOrDigit)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 QString SettingsFilePath(const QString &folder)
@@ -78,11 +62,15 @@ QByteArray SettingsFileText(const Settings &settings)
 
 std::optional<Settings> ParseSettingsFileText(const QByteArray &content)
 {
+    // An editor that saves the file as UTF-8 may put a byte-order mark before the line.
+    const QByteArrayView text = QByteArrayView(content).startsWith("\xEF\xBB\xBF")
+                                    ? QByteArrayView(content).sliced(3)
+                                    : QByteArrayView(content);
     // Fields end at a comma or at the end of a line, as they were written.
     QList<QByteArray> fields;
     QByteArray current;
     bool sawEnd = false;
-    for (const char c : content) {
+    for (const char c : text) {
         if (c == ',' || c == '\n' || c == '\r') {
             if (!(c == '\n' && sawEnd))
                 fields.append(current.trimmed());
@@ -169,16 +157,5 @@ bool SaveSettings(const QString &folder, const Settings &settings)
 
 void RemoveSettingsLeftovers(const QString &folder)
 {
-    if (folder.isEmpty())
-        return;
-    const QDir dir(folder);
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        // The copy is always a plain file; a link, a FIFO or a folder of that name is not ours.
-        if (!isSaveCopyName(name))
-            continue;
-        const QFileInfo info(dir.filePath(name));
-        if (info.isFile() && !info.isSymLink())
-            QFile::remove(info.filePath());
-    }
+    removeSaveCopies(folder, QString::fromLatin1(SettingsFileName));
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReportCommands.h"
 
+#include "OpenFiles.h"
 #include "PrintAdapter.h"
 #include "ProgramMessages.h"
 #include "ReportText.h"
+#include "SaveCopies.h"
 #include "SaveDialogAdapter.h"
 
 #include <QDir>
@@ -60,6 +62,16 @@ bool isEntry(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
+// A save that was interrupted (the program killed while it wrote) left its copy beside the
+// report; saving under that name again clears them, unless another copy of the program is
+// writing one right now. The copy stands beside the file a link leads to.
+void removeReportLeftovers(const QString &path)
+{
+    const QFileInfo info(path);
+    const QFileInfo target(info.exists() ? info.canonicalFilePath() : info.absoluteFilePath());
+    removeSaveCopies(target.absolutePath(), target.fileName(), isOpenElsewhere);
+}
+
 } // namespace
 
 void SaveReport(QWidget *parent, const Desktop &desktop, const ReportSource &source)
@@ -73,6 +85,7 @@ void SaveReport(QWidget *parent, const Desktop &desktop, const ReportSource &sou
             if (!askYesNo(desktop, parent, MessageBoxAdapter::Icon::Exclamation, ReplaceQuestion))
                 continue; // a fresh dialog with an empty name
         }
+        removeReportLeftovers(*path);
         if (!WriteReport(*path, source, false))
             warn(parent, desktop, NotSavedText + u'\n' + QDir::toNativeSeparators(*path));
         return;

@@ -14,7 +14,22 @@ class tst_CommandLine : public QObject
 private slots:
     void answers_data();
     void answers();
+    void unwritableAnswerFails_data();
+    void unwritableAnswerFails();
 };
+
+namespace {
+
+// The user's environment without any display or chosen platform.
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
+} // namespace
 
 void tst_CommandLine::answers_data()
 {
@@ -45,6 +60,10 @@ void tst_CommandLine::answers_data()
         << "^Namotix: Nedostaje vrijednost iza '-style'\\.\n$";
     QTest::newRow("an argument") << QStringList{"design.txt"} << 1 << "^$"
                                  << "^Namotix: program ne prima argumente: design\\.txt\n$";
+    // A plain start with nowhere to show the window says so instead of dumping core.
+    QTest::newRow("no display") << QStringList{} << 1 << "^$"
+                                << "^Namotix: nema ekrana za prozor programa \\(nisu postavljeni "
+                                   "ni DISPLAY ni WAYLAND_DISPLAY\\)\\.\n$";
 }
 
 void tst_CommandLine::answers()
@@ -54,11 +73,8 @@ void tst_CommandLine::answers()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
     QProcess program;
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(withoutDisplay());
     program.start(QStringLiteral(NAMOTIX_BINARY), arguments);
     QVERIFY2(program.waitForFinished(20000), "namotix did not exit");
 
@@ -68,6 +84,46 @@ void tst_CommandLine::answers()
     QVERIFY2(QRegularExpression(out).match(stdOut).hasMatch(), qPrintable(stdOut));
     QVERIFY2(QRegularExpression(err).match(stdErr).hasMatch(), qPrintable(stdErr));
     QCOMPARE(program.exitCode(), status);
+}
+
+void tst_CommandLine::unwritableAnswerFails_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("closed"); // stdout closed, else the full device
+
+    for (const char *option : {"--version", "--help"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 into a full disk").arg(option)))
+            << QString::fromLatin1(option) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 with stdout closed").arg(option)))
+            << QString::fromLatin1(option) << true;
+    }
+}
+
+// As coreutils do, an answer that never reached its reader ends with a failure status and a
+// line on stderr, not with 0.
+void tst_CommandLine::unwritableAnswerFails()
+{
+    QFETCH(QString, option);
+    QFETCH(bool, closed);
+
+    QProcess program;
+    program.setProcessEnvironment(withoutDisplay());
+    if (closed) {
+        program.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$1\" >&-"),
+                       QStringLiteral(NAMOTIX_BINARY), option});
+    } else {
+        program.setStandardOutputFile(QStringLiteral("/dev/full"));
+        program.start(QStringLiteral(NAMOTIX_BINARY), {option});
+    }
+    QVERIFY2(program.waitForFinished(20000), "namotix did not exit");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(QRegularExpression(QStringLiteral("^Namotix: ispis nije uspio: .+\n$"))
+                 .match(stdErr)
+                 .hasMatch(),
+             qPrintable(stdErr));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

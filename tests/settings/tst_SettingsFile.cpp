@@ -78,6 +78,8 @@ void tst_SettingsFile::readsFile_data()
         << Settings{false, true, 1};
     QTest::newRow("advanced other than 0 or 1")
         << QByteArrayLiteral("#FALSE#,#FALSE#,-7\r\n") << Settings{false, false, -7};
+    QTest::newRow("UTF-8 byte-order mark before the line")
+        << QByteArrayLiteral("\xEF\xBB\xBF#TRUE#,#TRUE#,1\r\n") << Settings{true, true, 1};
 }
 
 void tst_SettingsFile::readsFile()
@@ -104,6 +106,10 @@ void tst_SettingsFile::brokenFileLeavesSettings_data()
     QTest::newRow("integer empty") << QByteArrayLiteral("#TRUE#,#TRUE#,\r\n");
     QTest::newRow("integer out of range") << QByteArrayLiteral("#TRUE#,#TRUE#,32768\r\n");
     QTest::newRow("boolean misspelt") << QByteArrayLiteral("#TRUE#,TRUE,1\r\n");
+    QTest::newRow("byte-order mark alone") << QByteArrayLiteral("\xEF\xBB\xBF");
+    QTest::newRow("half a byte-order mark") << QByteArrayLiteral("\xEF\xBB#TRUE#,#TRUE#,1\r\n");
+    QTest::newRow("byte-order mark twice")
+        << QByteArrayLiteral("\xEF\xBB\xBF\xEF\xBB\xBF#TRUE#,#TRUE#,1\r\n");
 }
 
 void tst_SettingsFile::brokenFileLeavesSettings()
