@@ -12,7 +12,6 @@
 #include "ProgramFolder.h"
 #include "SaveDialogAdapter.h"
 #include "Settings.h"
-#include "StyleImages.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -31,7 +30,6 @@ int main(int argc, char *argv[])
     FontConfigurationPreload fonts;
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(ApplicationId);
-    PrimeStyleImages();
 
     // Qt's own dialogs (printing, files) have no Bosnian translation; Croatian is the
     // nearest one Qt ships, and far closer to the program's texts than English.
