@@ -5,7 +5,6 @@
 #include "BuildInfo.h"
 #include "CommandLine.h"
 #include "Desktop.h"
-#include "FontPreload.h"
 #include "LinkOpener.h"
 #include "MessageBoxAdapter.h"
 #include "ModulePrintAdapter.h"
@@ -26,8 +25,6 @@ int main(int argc, char *argv[])
     if (const int status = CommandLine::handle(argc, argv); status != CommandLine::StartProgram)
         return status;
 
-    // Read alongside the window system's set-up below; the design window's text needs it.
-    FontConfigurationPreload fonts;
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(ApplicationId);
 
@@ -52,7 +49,6 @@ int main(int argc, char *argv[])
     desktop.printing = &printing;
     desktop.programFolder = ProgramFolder();
 
-    fonts.wait();
     Settings settings;
     frmMain window(settings, desktop);
     window.show();
