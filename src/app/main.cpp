@@ -9,6 +9,7 @@
 #include "MessageBoxAdapter.h"
 #include "ModulePrintAdapter.h"
 #include "ProgramFolder.h"
+#include "ProgramIcon.h"
 #include "SaveDialogAdapter.h"
 #include "Settings.h"
 #include "frmMain.h"
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(ApplicationId);
+    QApplication::setWindowIcon(ProgramIcon());
 
     // Qt's own dialogs (printing, files) have no Bosnian translation; Croatian is the
     // nearest one Qt ships, and far closer to the program's texts than English.

@@ -7,7 +7,6 @@
 #include "DecimalText.h"
 #include "MessageBoxAdapter.h"
 #include "NumericField.h"
-#include "ProgramIcon.h"
 #include "ProgramMessages.h"
 #include "ReadableColours.h"
 #include "ReportCommands.h"
@@ -68,7 +67,6 @@ frmMain::frmMain(Settings &settings, const Desktop &desktop, QWidget *parent)
       m_settings(settings), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowIcon(ProgramIcon());
     setFont(WindowFont());
 
     auto *layout = new QHBoxLayout(this);
