@@ -7,9 +7,9 @@
 #include "Desktop.h"
 #include "LinkOpener.h"
 #include "MessageBoxAdapter.h"
-#include "ModulePrintAdapter.h"
 #include "ProgramFolder.h"
 #include "ProgramIcon.h"
+#include "QtPrintAdapter.h"
 #include "SaveDialogAdapter.h"
 #include "Settings.h"
 #include "frmMain.h"
@@ -44,10 +44,7 @@ int main(int argc, char *argv[])
     desktop.links = &links;
     QtSaveDialogAdapter saveDialog;
     desktop.saveDialog = &saveDialog;
-    const QString programDir = QCoreApplication::applicationDirPath();
-    ModulePrintAdapter printing({programDir + QStringLiteral("/" NAMOTIX_PRINT_MODULE),
-                                 programDir + QStringLiteral("/" NAMOTIX_INSTALLED_PRINT_MODULE_FOLDER
-                                                             "/" NAMOTIX_PRINT_MODULE)});
+    QtPrintAdapter printing;
     desktop.printing = &printing;
     desktop.programFolder = ProgramFolder();
 
