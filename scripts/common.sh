@@ -29,10 +29,10 @@ ensure_packages() {
     fi
 }
 
-# Build tools, Qt 6, rsvg-convert (renders the program's icon as PNGs), fontconfig's headers
-# (the program starts reading the font configuration early) and a font for the windows.
+# Build tools, Qt 6, rsvg-convert (renders the program's icon as PNGs) and a font for the
+# windows.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools librsvg2-bin libgl-dev
-    libfontconfig-dev fontconfig fonts-dejavu-core)
+    fontconfig fonts-dejavu-core)
 
 build_namotix() {
     ensure_packages "${BUILD_PACKAGES[@]}"

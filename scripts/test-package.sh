@@ -13,7 +13,6 @@ deb="$(bash "$NAMOTIX_ROOT/scripts/package.sh" | tail -n 1)"
 version="$(sed -n 's/^project(Namotix VERSION \([0-9.]*\).*/\1/p' "$NAMOTIX_ROOT/CMakeLists.txt")"
 cache="${NAMOTIX_PACKAGE_BUILD:-$NAMOTIX_ROOT/build-package}/CMakeCache.txt"
 id="$(sed -n 's/^NAMOTIX_APP_ID:STRING=//p' "$cache")"
-libdir="$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$cache")"
 echo "Checking $deb"
 failed=0
 fail() {
@@ -23,7 +22,7 @@ fail() {
 [ "$(basename "$deb")" = "namotix_${version}_$(dpkg --print-architecture).deb" ] ||
     fail "the package is named $(basename "$deb")"
 
-expected="$(grep -v '^#' "$NAMOTIX_ROOT/tests/install/package-files.txt" | sed "s|@ID@|$id|g; s|@LIBDIR@|$libdir|g" | sort)"
+expected="$(grep -v '^#' "$NAMOTIX_ROOT/tests/install/package-files.txt" | sed "s|@ID@|$id|g" | sort)"
 actual="$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort)"
 if [ "$expected" != "$actual" ]; then
     fail "the package's files differ from package-files.txt (- expected, + packed):"
@@ -67,19 +66,6 @@ head -n 1 "$doc/copyright" |
 grep -qx 'License: GPL-3.0-or-later' "$doc/copyright" || fail "the copyright file names no GPL-3.0-or-later"
 gzip -dc "$doc/changelog.gz" | head -n 1 | grep -q "^namotix ($version) " ||
     fail "the changelog does not begin with $version"
-# Qt's printing library comes with the print module at the first print, not at start.
-module="$extracted/usr/$libdir/namotix/libnamotix_print.so"
-if readelf -d "$extracted/usr/bin/namotix" | grep -q 'NEEDED.*libQt6PrintSupport'; then
-    fail "the packaged program loads Qt's printing library at start"
-fi
-if [ -f "$module" ]; then
-    readelf -d "$module" | grep -q 'NEEDED.*libQt6PrintSupport' ||
-        fail "the print module does not bring Qt's printing library"
-    exported="$(nm -D --defined-only "$module" | awk '$2 ~ /^[TDB]$/ {print $3}' |
-        grep -Ev '^(__bss_start|_edata|_end)$')"
-    [ "$exported" = "namotix_print_adapter" ] ||
-        fail "the print module exports '$exported' instead of namotix_print_adapter alone"
-fi
 answer="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$extracted/usr/bin/namotix" --version 2>&1)" ||
     fail "the packaged namotix --version exits with $?"
 [ "$answer" = "Namotix $version" ] || fail "the packaged namotix --version says '$answer'"

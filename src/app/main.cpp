@@ -6,14 +6,13 @@
 #include "CommandLine.h"
 #include "Desktop.h"
 #include "DisplayCheck.h"
-#include "FontPreload.h"
 #include "LinkOpener.h"
 #include "MessageBoxAdapter.h"
-#include "ModulePrintAdapter.h"
 #include "ProgramFolder.h"
+#include "ProgramIcon.h"
+#include "QtPrintAdapter.h"
 #include "SaveDialogAdapter.h"
 #include "Settings.h"
-#include "StyleImages.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -36,11 +35,9 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    // Read alongside the window system's set-up below; the design window's text needs it.
-    FontConfigurationPreload fonts;
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(ApplicationId);
-    PrimeStyleImages();
+    QApplication::setWindowIcon(ProgramIcon());
 
     // Qt's own dialogs (printing, files) have no Bosnian translation; Croatian is the
     // nearest one Qt ships, and far closer to the program's texts than English.
@@ -56,15 +53,10 @@ int main(int argc, char *argv[])
     desktop.links = &links;
     QtSaveDialogAdapter saveDialog;
     desktop.saveDialog = &saveDialog;
-    const QString programDir = QCoreApplication::applicationDirPath();
-    ModulePrintAdapter printing(
-        {programDir + QStringLiteral("/" NAMOTIX_PRINT_MODULE),
-         programDir +
-             QStringLiteral("/" NAMOTIX_INSTALLED_PRINT_MODULE_FOLDER "/" NAMOTIX_PRINT_MODULE)});
+    QtPrintAdapter printing;
     desktop.printing = &printing;
     desktop.programFolder = ProgramFolder();
 
-    fonts.wait();
     Settings settings;
     frmMain window(settings, desktop);
     window.show();

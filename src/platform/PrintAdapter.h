@@ -3,10 +3,9 @@
 // confirmed in the print dialog, then hands its lines to that job, so the report goes to the
 // printer, the number of copies and the file the user chose.
 //
-// Nothing here names Qt's printing classes: the program passes a ModulePrintAdapter, which
-// loads QtPrintAdapter (QtPrintAdapter.h) with Qt's printing library from the program's
-// print module at the first print. Tests use QtPrintAdapter directly and replace only its
-// dialog, so the page layout they check is the one users get.
+// Nothing here names Qt's printing classes: the program passes a QtPrintAdapter
+// (QtPrintAdapter.h). Tests use it too and replace only its dialog, so the page layout they
+// check is the one users get.
 #pragma once
 
 #include <QStringList>
@@ -29,8 +28,6 @@ class PrintAdapter
 {
 public:
     virtual ~PrintAdapter() = default;
-    // False where nothing can be printed at all (the print module is missing).
-    virtual bool canPrint() { return true; }
     // Shows the print dialog modally over `parent`, opened on the default printer. The
     // printer as the user set it up, or nothing when the user cancelled.
     virtual std::unique_ptr<PrintJob> choosePrinter(QWidget *parent) = 0;

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Printing with Qt's print dialog and printers. Part of the print module (and of the tests),
-// not of the program itself, which reaches it through ModulePrintAdapter.
+// Printing with Qt's print dialog and printers.
 #pragma once
 
 #include "PrintAdapter.h"

@@ -2,51 +2,21 @@
 #include "ReadableColours.h"
 
 #include <QRgba64>
-#include <array>
 #include <cmath>
 
 namespace {
 
-// a^(1/5) for a in (0, 1], by Newton's method on y^5 = a from above.
-constexpr double fifthRoot(double a)
-{
-    double y = 1.0;
-    for (int i = 0; i < 100; ++i) {
-        const double y2 = y * y;
-        y = (4.0 * y + a / (y2 * y2)) / 5.0;
-    }
-    return y;
-}
-
 // The sRGB transfer function: a channel's light from its level, 0 to 1.
-constexpr double linearLight(double value, double (*power24)(double))
+double channel(double level)
 {
-    return value <= 0.04045 ? value / 12.92 : power24((value + 0.055) / 1.055);
-}
-
-// The light of the 256 levels of an 8-bit channel, made by the compiler. The palettes and the
-// mixes of readableOn are 8-bit colours, so the windows' start needs no pow(): that call alone
-// mapped some 200 KiB of the maths library.
-constexpr std::array<double, 256> EightBitLight = [] {
-    std::array<double, 256> light{};
-    for (int level = 0; level < 256; ++level)
-        light[level] =
-            linearLight(level / 255.0, [](double x) { return x * x * fifthRoot(x * x); });
-    return light;
-}();
-
-double channel(quint16 level)
-{
-    if (level % 257 == 0)
-        return EightBitLight[level / 257];
-    return linearLight(level / 65535.0, [](double x) { return std::pow(x, 2.4); });
+    return level <= 0.04045 ? level / 12.92 : std::pow((level + 0.055) / 1.055, 2.4);
 }
 
 double luminance(const QColor &colour)
 {
     const QRgba64 rgb = colour.rgba64();
-    return 0.2126 * channel(rgb.red()) + 0.7152 * channel(rgb.green()) +
-           0.0722 * channel(rgb.blue());
+    return 0.2126 * channel(rgb.red() / 65535.0) + 0.7152 * channel(rgb.green() / 65535.0) +
+           0.0722 * channel(rgb.blue() / 65535.0);
 }
 
 QColor mix(const QColor &from, const QColor &to, double amount)

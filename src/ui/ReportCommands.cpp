@@ -94,10 +94,6 @@ void SaveReport(QWidget *parent, const Desktop &desktop, const ReportSource &sou
 
 void PrintReport(QWidget *parent, const Desktop &desktop, const ReportSource &source)
 {
-    if (!desktop.printing->canPrint()) {
-        warn(parent, desktop, NotPrintedText); // no print dialog to show
-        return;
-    }
     const std::unique_ptr<PrintJob> job = desktop.printing->choosePrinter(parent);
     if (!job)
         return;

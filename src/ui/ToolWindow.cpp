@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ToolWindow.h"
 
-#include "ProgramIcon.h"
 #include "WindowFont.h"
 
 void setUpToolWindow(QWidget *window, const QString &objectName, const QString &title)
@@ -9,7 +8,6 @@ void setUpToolWindow(QWidget *window, const QString &objectName, const QString &
     window->setObjectName(objectName);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(title);
-    window->setWindowIcon(ProgramIcon());
     window->setFont(WindowFont());
 }
 

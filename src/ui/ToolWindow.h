@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The design window's tool windows (calculator, wire calculator, winding check) are made
-// alike: a tool window with a close box only, deleted when closed, with the program's icon
-// and font; asking for one that is open brings it to the front.
+// alike: a tool window with a close box only, deleted when closed, in the program's font;
+// asking for one that is open brings it to the front.
 #pragma once
 
 #include <QWidget>

@@ -41,7 +41,6 @@ frmAbout::frmAbout(const Desktop &desktop, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setModal(true);
-    setWindowIcon(ProgramIcon());
     setFont(WindowFont());
 
     // Without a title bar the dialog draws its own raised edge.

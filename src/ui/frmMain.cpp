@@ -5,10 +5,8 @@
 #include "ControlNames.h"
 #include "ControlSizing.h"
 #include "DecimalText.h"
-#include "FramePanels.h"
 #include "MessageBoxAdapter.h"
 #include "NumericField.h"
-#include "ProgramIcon.h"
 #include "ProgramMessages.h"
 #include "ReadableColours.h"
 #include "ReportCommands.h"
@@ -69,7 +67,6 @@ frmMain::frmMain(Settings &settings, const Desktop &desktop, QWidget *parent)
       m_settings(settings), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowIcon(ProgramIcon());
     setFont(WindowFont());
 
     auto *layout = new QHBoxLayout(this);
@@ -86,7 +83,7 @@ frmMain::frmMain(Settings &settings, const Desktop &desktop, QWidget *parent)
 
 QGroupBox *frmMain::createInputFrame()
 {
-    auto *frame = new FrameGroupBox(QStringLiteral("Ulazni podaci"), this);
+    auto *frame = new QGroupBox(QStringLiteral("Ulazni podaci"), this);
     frame->setObjectName(QStringLiteral("Frame0"));
     frame->setFont(WindowFont(true));
     auto *grid = new QGridLayout(frame);
@@ -123,7 +120,7 @@ QGroupBox *frmMain::createInputFrame()
 
 QGroupBox *frmMain::createResultFrame()
 {
-    auto *frame = new FrameGroupBox(QStringLiteral("Izlazni podaci"), this);
+    auto *frame = new QGroupBox(QStringLiteral("Izlazni podaci"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setFont(WindowFont(true));
     auto *grid = new QGridLayout(frame);
@@ -133,10 +130,11 @@ QGroupBox *frmMain::createResultFrame()
         lblInfo2[j]->setObjectName(indexedName("lblInfo2", j));
         lblInfo2[j]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-        lblOut[j] = new PanelLabel(frame);
+        lblOut[j] = new QLabel(frame);
         lblOut[j]->setObjectName(indexedName("lblOut", j));
         lblOut[j]->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         // Shown like a field: the field's text colour on the window-background colour.
+        lblOut[j]->setAutoFillBackground(true);
         lblOut[j]->setBackgroundRole(QPalette::Base);
         lblOut[j]->setForegroundRole(QPalette::Text);
         lblOut[j]->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -2,7 +2,6 @@
 #include "frmSettings.h"
 
 #include "ControlSizing.h"
-#include "ProgramIcon.h"
 #include "ProgramMessages.h"
 #include "SettingsFile.h"
 #include "WindowFont.h"
@@ -47,7 +46,6 @@ frmSettings::frmSettings(Settings &settings, const Desktop &desktop, QWidget *pa
 {
     setObjectName(QStringLiteral("frmSettings"));
     setWindowTitle(QStringLiteral("Osnovna podešavanja"));
-    setWindowIcon(ProgramIcon());
     setFont(WindowFont());
 
     // Each option pair sits in its own frame, which makes the pairs independent groups.

@@ -4,12 +4,11 @@
 # exactly the files of installed-files.txt, the desktop entry and metainfo pass their
 # validators and name the application id, each PNG icon has the size of its folder, and the
 # installed program answers --version without a display.
-# Usage: check-install.sh BUILD_DIR APP_ID VERSION LIBDIR
+# Usage: check-install.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 build="$1"
 id="$2"
 version="$3"
-libdir="$4"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 prefix=/opt/namotix-test
 dest="$(mktemp -d)"
@@ -22,7 +21,7 @@ fail() {
 
 DESTDIR="$dest" cmake --install "$build" --prefix "$prefix" >/dev/null
 
-expected="$(grep -v '^#' "$here/installed-files.txt" | sed "s|@ID@|$id|g; s|@LIBDIR@|$libdir|g; s|^|${prefix#/}/|" | sort)"
+expected="$(grep -v '^#' "$here/installed-files.txt" | sed "s|@ID@|$id|g; s|^|${prefix#/}/|" | sort)"
 actual="$(cd "$dest" && find . ! -type d | sed 's|^\./||' | sort)"
 if [ "$expected" != "$actual" ]; then
     fail "the installed files differ from installed-files.txt (- expected, + installed):"

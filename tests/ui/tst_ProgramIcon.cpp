@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's icon comes from the PNGs the build renders, compiled in as pixels at each of
-// their sizes, shown with no image plug-in at all (so no SVG support is needed once the
+// The program's icon comes from the PNGs the build renders, compiled in at each of the
+// windows' sizes, shown with no image plug-in at all (so no SVG support is needed once the
 // program runs).
 #include "ProgramIcon.h"
 #include "UiFixture.h"

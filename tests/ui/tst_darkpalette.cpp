@@ -4,7 +4,6 @@
 // them, and the design window's fields follow a switch between light and dark as it happens.
 
 #include "CalculatorState.h"
-#include "FramePanels.h"
 #include "UiFixture.h"
 #include "frmAbout.h"
 #include "frmCalculator.h"
@@ -47,7 +46,7 @@ QPair<QColor, QColor> shownColours(const QWidget *control)
         return {palette.color(group, QPalette::Text), palette.color(group, QPalette::Base)};
     QColor background = palette.color(group, control->backgroundRole());
     // Drawn on its window, unless it fills its own background.
-    if (!control->autoFillBackground() && !qobject_cast<const PanelLabel *>(control))
+    if (!control->autoFillBackground())
         background = control->window()->palette().color(group, QPalette::Window);
     return {palette.color(group, control->foregroundRole()), background};
 }

@@ -3,7 +3,6 @@
 // file is replaced, the print dialog, the page that comes out of the printer (a PDF file here,
 // read back with pdftotext), the scratch file and the messages when saving or printing fails.
 
-#include "ModulePrintAdapter.h"
 #include "ReportCommands.h"
 #include "ReportTestSupport.h"
 #include "ReportText.h"
@@ -296,47 +295,6 @@ private Q_SLOTS:
         QCOMPARE(folderEntries(m_fixture->programFolder()), QStringList());
         verifyPages(pdf, source, copies);
         QCOMPARE(pdfTitle(pdf), "Namotix"); // the job's name in the print queue
-    }
-
-    // Qt's printing library comes with the print module, loaded at the first print: its
-    // print dialog opens, and the job it hands back prints.
-    void printModuleLoadsAtTheFirstPrint()
-    {
-        ModulePrintAdapter adapter(
-            {out("no such module.so"), QStringLiteral(NAMOTIX_PRINT_MODULE_PATH)});
-        QVERIFY(adapter.canPrint());
-        const QString pdf = out("module.pdf");
-        whenModal<QPrintDialog>([&](QPrintDialog *dialog) {
-            // Closed as confirmed without taking over the dialog's own file field.
-            dialog->printer()->setOutputFileName(pdf);
-            dialog->done(QDialog::Accepted);
-        });
-
-        const std::unique_ptr<PrintJob> job = adapter.choosePrinter(&m_parent);
-        QVERIFY(job);
-        QVERIFY(job->printLines({QStringLiteral("Napon primara:\t230\tV")}));
-
-        m_fixture->verifyClean();
-        const PdfText text = readPdf(pdf);
-        QVERIFY2(text.error.isEmpty(), qPrintable(text.error));
-        QCOMPARE(text.pages.size(), 1);
-        QCOMPARE(text.pages[0].join(u' ').simplified(), "Napon primara: 230 V");
-        QCOMPARE(pdfTitle(pdf), "Namotix");
-    }
-
-    void printWithoutThePrintModule()
-    {
-        ModulePrintAdapter missing({out("no such module.so")});
-        m_fixture->desktop.printing = &missing;
-        m_fixture->messages.answer(Answer::Ok);
-
-        PrintReport(&m_parent, m_fixture->desktop, exampleSource());
-
-        QCOMPARE(m_printDialog->shown, 0);
-        QCOMPARE(m_fixture->messages.shown.size(), 1);
-        VERIFY_MESSAGE(m_fixture->messages.shown.constFirst(), MessageBoxAdapter::Icon::Exclamation,
-                       "Štampanje nije uspjelo!", MessageBoxAdapter::Buttons::Ok);
-        QCOMPARE(folderEntries(m_fixture->programFolder()), QStringList());
     }
 
     void printCancelMakesNothing()
