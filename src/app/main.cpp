@@ -8,10 +8,10 @@
 #include "LinkOpener.h"
 #include "MessageBoxAdapter.h"
 #include "ProgramFolder.h"
-#include "ProgramIcon.h"
 #include "QtPrintAdapter.h"
 #include "SaveDialogAdapter.h"
 #include "Settings.h"
+#include "WindowSetup.h"
 #include "frmMain.h"
 
 #include <QApplication>

@@ -2,12 +2,10 @@
 #include "frmAbout.h"
 
 #include "BuildInfo.h"
-#include "ControlSizing.h"
+#include "Controls.h"
 #include "LinkOpener.h"
-#include "ProgramIcon.h"
 #include "ReadableColours.h"
-#include "WindowFont.h"
-#include "WindowPlacement.h"
+#include "WindowSetup.h"
 
 #include <QFrame>
 #include <QGridLayout>

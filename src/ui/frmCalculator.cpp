@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmCalculator.h"
 
-#include "ControlNames.h"
-#include "ToolWindow.h"
-#include "WindowFont.h"
-#include "WindowPlacement.h"
+#include "Controls.h"
+#include "WindowSetup.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

@@ -2,8 +2,7 @@
 #include "frmMain.h"
 
 #include "BuildInfo.h"
-#include "ControlNames.h"
-#include "ControlSizing.h"
+#include "Controls.h"
 #include "DecimalText.h"
 #include "MessageBoxAdapter.h"
 #include "NumericField.h"
@@ -12,8 +11,12 @@
 #include "ReportCommands.h"
 #include "SettingsFile.h"
 #include "TransformerCalc.h"
-#include "WindowFont.h"
+#include "WindowSetup.h"
+#include "frmAbout.h"
+#include "frmCalculator.h"
+#include "frmSettings.h"
 #include "frmWindingCheck.h"
+#include "frmWireCalc.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,26 +33,7 @@
 
 namespace {
 
-// Command captions in the order they stand in the column, top to bottom. A wider gap sets
-// "O programu..." and "Izlaz" apart from the working commands.
-struct CommandSlot
-{
-    int index;
-    const char16_t *caption;
-    bool gapBefore;
-};
-constexpr CommandSlot CommandColumn[] = {
-    {frmMain::CmdCalculate, u"Izracunaj", false},
-    {frmMain::CmdReset, u"Poništi", false},
-    {frmMain::CmdSettings, u"Podešavanja", false},
-    {frmMain::CmdCalculator, u"Kalkulator", false},
-    {frmMain::CmdWire, u"Žica", false},
-    {frmMain::CmdWindingCheck, u"Namotaj", false},
-    {frmMain::CmdSave, u"Sacuvaj", false},
-    {frmMain::CmdPrint, u"Štampaj", false},
-    {frmMain::CmdAbout, u"O programu...", true},
-    {frmMain::CmdExit, u"Izlaz", true},
-};
+const QString ExitQuestionText = QStringLiteral("Napuštate program?");
 
 // The smallest sizes of the controls; the window's font may make them larger.
 constexpr QSize FieldSize(81, 21);
@@ -60,6 +44,21 @@ constexpr int RowSpacing = 7;
 constexpr int CommandGap = 12;
 
 } // namespace
+
+// The commands in the order they stand in the column, top to bottom. A wider gap sets
+// "O programu..." and "Izlaz" apart from the working commands.
+const frmMain::CommandSlot frmMain::CommandColumn[CommandCount] = {
+    {CmdCalculate, u"Izracunaj", false, &frmMain::calculate},
+    {CmdReset, u"Poništi", false, &frmMain::ResetInputs},
+    {CmdSettings, u"Podešavanja", false, &frmMain::showSettingsDialog},
+    {CmdCalculator, u"Kalkulator", false, &frmMain::showCalculator},
+    {CmdWire, u"Žica", false, &frmMain::showWireCalc},
+    {CmdWindingCheck, u"Namotaj", false, &frmMain::showWindingCheck},
+    {CmdSave, u"Sacuvaj", false, &frmMain::saveReport},
+    {CmdPrint, u"Štampaj", false, &frmMain::printReport},
+    {CmdAbout, u"O programu...", true, &frmMain::showAbout},
+    {CmdExit, u"Izlaz", true, &frmMain::askToExit},
+};
 
 frmMain::frmMain(Settings &settings, const Desktop &desktop, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -130,14 +129,7 @@ QGroupBox *frmMain::createResultFrame()
         lblInfo2[j]->setObjectName(indexedName("lblInfo2", j));
         lblInfo2[j]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-        lblOut[j] = new QLabel(frame);
-        lblOut[j]->setObjectName(indexedName("lblOut", j));
-        lblOut[j]->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        // Shown like a field: the field's text colour on the window-background colour.
-        lblOut[j]->setAutoFillBackground(true);
-        lblOut[j]->setBackgroundRole(QPalette::Base);
-        lblOut[j]->setForegroundRole(QPalette::Text);
-        lblOut[j]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        lblOut[j] = createResultLabel(frame, indexedName("lblOut", j));
         lblInfo2[j]->setBuddy(lblOut[j]);
 
         lblUnit2[j] = new QLabel(ResultUnits[j], frame);
@@ -169,8 +161,7 @@ QLayout *frmMain::createCommandColumn()
         if (slot.gapBefore)
             column->addSpacing(CommandGap);
         column->addWidget(button);
-        const int index = slot.index;
-        connect(button, &QPushButton::clicked, this, [this, index] { runCommand(index); });
+        connect(button, &QPushButton::clicked, this, slot.run);
         cmdAction[slot.index] = button;
     }
     for (const CommandSlot &slot : CommandColumn)
@@ -369,4 +360,60 @@ void frmMain::showEvent(QShowEvent *event)
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+void frmMain::showSettingsDialog()
+{
+    {
+        frmSettings dialog(m_settings, m_desktop, this);
+        dialog.exec();
+    }
+    ResetInputs();
+}
+
+void frmMain::showCalculator()
+{
+    // One calculator at most; its state lives here, so a new window goes on where the last
+    // one stopped.
+    if (!m_calculator)
+        m_calculator = new frmCalculator(m_calculatorState, this);
+    bringToFront(m_calculator);
+}
+
+void frmMain::showWireCalc()
+{
+    if (!m_wireCalc)
+        m_wireCalc = new frmWireCalc(m_desktop, this);
+    bringToFront(m_wireCalc);
+}
+
+void frmMain::showWindingCheck()
+{
+    if (!m_windingCheck) {
+        m_windingCheck = new frmWindingCheck(this);
+        m_windingCheck->setDesign(m_lastDesign);
+    }
+    bringToFront(m_windingCheck);
+}
+
+void frmMain::saveReport()
+{
+    SaveReport(this, m_desktop, reportSource());
+}
+
+void frmMain::printReport()
+{
+    PrintReport(this, m_desktop, reportSource());
+}
+
+void frmMain::showAbout()
+{
+    frmAbout dialog(m_desktop, this);
+    dialog.exec();
+}
+
+void frmMain::askToExit()
+{
+    if (askYesNo(m_desktop, this, MessageBoxAdapter::Icon::Question, ExitQuestionText))
+        close();
 }

@@ -44,6 +44,7 @@ public:
         CmdSave = 7,
         CmdWire = 8,
         CmdWindingCheck = 9,
+        CommandCount
     };
 
     frmMain(Settings &settings, const Desktop &desktop, QWidget *parent = nullptr);
@@ -55,7 +56,6 @@ public Q_SLOTS:
     void ResetInputs();
 
 private Q_SLOTS:
-    void runCommand(int index);
     void calculate();
     void showSettingsDialog();
     void showCalculator();
@@ -73,6 +73,17 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // A button of the command column: its index, caption, whether a wider gap stands above it
+    // and the command it runs.
+    struct CommandSlot
+    {
+        Command index;
+        const char16_t *caption;
+        bool gapBefore;
+        void (frmMain::*run)();
+    };
+    static const CommandSlot CommandColumn[CommandCount];
+
     QGroupBox *createInputFrame();
     QGroupBox *createResultFrame();
     QLayout *createCommandColumn();

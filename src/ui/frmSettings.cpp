@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmSettings.h"
 
-#include "ControlSizing.h"
+#include "Controls.h"
 #include "ProgramMessages.h"
 #include "SettingsFile.h"
-#include "WindowFont.h"
-#include "WindowPlacement.h"
+#include "WindowSetup.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmWindingCheck.h"
 
-#include "ControlNames.h"
-#include "ControlSizing.h"
+#include "Controls.h"
 #include "NumericField.h"
-#include "ToolWindow.h"
-#include "WindowFont.h"
-#include "WindowPlacement.h"
+#include "WindowSetup.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -78,16 +75,8 @@ QLabel *frmWindingCheck::createUnit(const QString &text, const QString &name)
 
 QLabel *frmWindingCheck::createValue(const QString &name)
 {
-    auto *label = new QLabel(this);
-    label->setObjectName(name);
-    label->setFont(WindowFont(true));
-    label->setTextFormat(Qt::PlainText);
+    QLabel *label = createResultLabel(this, name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    label->setAutoFillBackground(true);
-    label->setBackgroundRole(QPalette::Base);
-    label->setForegroundRole(QPalette::Text); // shown like a field, in any theme
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Wide enough for a mass in kilograms' worth of grams or a resistance to four decimals.
     const QFontMetrics metrics(label->font());
     label->setFixedSize(qMax(ValueWidth, metrics.horizontalAdvance(QStringLiteral("99999.9999")) +
