@@ -52,7 +52,7 @@ void frmCalculator::createDisplay()
     lblResult->setLineWidth(1);
     lblResult->setMargin(2);
 
-    QFont font = WindowFont();
+    QFont font = windowFont();
     font.setPointSizeF(font.pointSizeF() * 9.0 / 8.25);
     lblResult->setFont(font);
     // A long entry must not widen the window: the label takes the keypad's width, or the

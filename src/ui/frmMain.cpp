@@ -66,7 +66,7 @@ frmMain::frmMain(Settings &settings, const Desktop &desktop, QWidget *parent)
       m_settings(settings), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setFont(WindowFont());
+    setFont(windowFont());
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 8);
@@ -84,7 +84,7 @@ QGroupBox *frmMain::createInputFrame()
 {
     auto *frame = new QGroupBox(QStringLiteral("Ulazni podaci"), this);
     frame->setObjectName(QStringLiteral("Frame0"));
-    frame->setFont(WindowFont(true));
+    frame->setFont(windowFont(true));
     auto *grid = new QGridLayout(frame);
     grid->setVerticalSpacing(RowSpacing);
     for (int i = 0; i < DesignInputCount; ++i) {
@@ -112,7 +112,7 @@ QGroupBox *frmMain::createInputFrame()
     // How the window looks before any reset: the advanced fields locked at their defaults.
     for (int i = 0; i < DesignInputCount; ++i) {
         txtInput[i]->setText(InputDefaults[i]);
-        setFieldArmed(i, i != InFrequency && i != InInduction && i != InCurrentDensity);
+        setFieldEditable(i, i != InFrequency && i != InInduction && i != InCurrentDensity);
     }
     return frame;
 }
@@ -121,7 +121,7 @@ QGroupBox *frmMain::createResultFrame()
 {
     auto *frame = new QGroupBox(QStringLiteral("Izlazni podaci"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setFont(WindowFont(true));
+    frame->setFont(windowFont(true));
     auto *grid = new QGridLayout(frame);
     grid->setVerticalSpacing(RowSpacing);
     for (int j = 1; j <= DesignResultCount; ++j) {
@@ -210,7 +210,7 @@ void frmMain::loadWindow()
                    BuildInfo::versionText() + QStringLiteral(")"));
 }
 
-void frmMain::setFieldArmed(int index, bool enabled, bool touchBackground)
+void frmMain::setFieldEditable(int index, bool enabled, bool touchBackground)
 {
     txtInput[index]->setEnabled(enabled);
     if (touchBackground)
@@ -258,23 +258,23 @@ void frmMain::ResetInputs()
 
     const bool advanced = m_settings.AdvancedMode != 0;
     for (const int i : {InFrequency, InInduction, InCurrentDensity})
-        setFieldArmed(i, advanced);
+        setFieldEditable(i, advanced);
     for (const int i : {InFrequency, InInduction, InCurrentDensity})
         txtInput[i]->setText(InputDefaults[i]);
 
     if (m_settings.NewTransformer) {
         for (const int i : {InPrimaryVoltage, InSecondaryVoltage, InCoreSideA, InCoreSideB})
-            setFieldArmed(i, true);
-        setFieldArmed(InLoadCurrent, false);
-        setFieldArmed(InLoadPower, false);
+            setFieldEditable(i, true);
+        setFieldEditable(InLoadCurrent, false);
+        setFieldEditable(InLoadPower, false);
         return;
     }
-    setFieldArmed(InPrimaryVoltage, true, false);
-    setFieldArmed(InSecondaryVoltage, true, false);
-    setFieldArmed(InCoreSideA, false);
-    setFieldArmed(InCoreSideB, false);
-    setFieldArmed(InLoadCurrent, m_settings.KnownCurrent);
-    setFieldArmed(InLoadPower, !m_settings.KnownCurrent);
+    setFieldEditable(InPrimaryVoltage, true, false);
+    setFieldEditable(InSecondaryVoltage, true, false);
+    setFieldEditable(InCoreSideA, false);
+    setFieldEditable(InCoreSideB, false);
+    setFieldEditable(InLoadCurrent, m_settings.KnownCurrent);
+    setFieldEditable(InLoadPower, !m_settings.KnownCurrent);
 }
 
 void frmMain::showError(const QString &text)
@@ -290,7 +290,7 @@ void frmMain::calculate()
         inputs.texts[i] = txtInput[i]->text();
         active[i] = txtInput[i]->isEnabled();
     }
-    const DesignOutcome outcome = RunDesign(m_settings, inputs, active);
+    const DesignOutcome outcome = runDesign(m_settings, inputs, active);
     switch (outcome.status) {
     case DesignOutcome::Status::MissingData:
         showError(MissingDataText);

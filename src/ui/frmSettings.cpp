@@ -45,7 +45,7 @@ frmSettings::frmSettings(Settings &settings, const Desktop &desktop, QWidget *pa
 {
     setObjectName(QStringLiteral("frmSettings"));
     setWindowTitle(QStringLiteral("Osnovna podešavanja"));
-    setFont(WindowFont());
+    setFont(windowFont());
 
     // Each option pair sits in its own frame, which makes the pairs independent groups.
     QGroupBox *loadFrame = createFrame(0);

@@ -94,7 +94,7 @@ QGridLayout *frmWindingCheck::createFieldSection()
         lblField[i] = createCaption(WindingFieldCaptions[i], indexedName("lblField", i));
         auto *field = new QLineEdit(this);
         field->setObjectName(indexedName("txtField", i));
-        field->setFont(WindowFont(true));
+        field->setFont(windowFont(true));
         field->setMaxLength(FieldLength);
         field->setFixedSize(fieldSize(field, QSize(FieldWidth, FieldHeight), FieldLength));
         attachNumericBehaviour(field);
@@ -127,7 +127,7 @@ QGridLayout *frmWindingCheck::createResultSection()
     for (int k = 0; k < WindingCount; ++k) {
         lblColumn[k] = new QLabel(QString::fromUtf16(Columns[k]), this);
         lblColumn[k]->setObjectName(indexedName("lblColumn", k));
-        lblColumn[k]->setFont(WindowFont(true));
+        lblColumn[k]->setFont(windowFont(true));
         lblColumn[k]->setAlignment(Qt::AlignCenter);
         grid->addWidget(lblColumn[k], 0, 1 + k);
     }
@@ -166,7 +166,7 @@ QGridLayout *frmWindingCheck::createTotalSection()
         if (t == TotalFill) { // the verdict stands right under the fill it judges
             lblVerdict = new QLabel(this);
             lblVerdict->setObjectName(QStringLiteral("lblVerdict"));
-            lblVerdict->setFont(WindowFont(true));
+            lblVerdict->setFont(windowFont(true));
             lblVerdict->setTextFormat(Qt::PlainText);
             lblVerdict->setMinimumHeight(QFontMetrics(lblVerdict->font()).height());
             grid->addWidget(lblVerdict, line++, 0, 1, 4, Qt::AlignRight);

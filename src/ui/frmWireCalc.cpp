@@ -75,7 +75,7 @@ QLineEdit *frmWireCalc::createDiameterField(int index, int width)
 {
     auto *field = new QLineEdit(this);
     field->setObjectName(indexedName("txtDiameter", index));
-    field->setFont(WindowFont(true));
+    field->setFont(windowFont(true));
     field->setMaxLength(DiameterLength);
     field->setFixedSize(
         qMax(width,

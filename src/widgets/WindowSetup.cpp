@@ -27,7 +27,7 @@ bool hasTahoma()
 
 } // namespace
 
-QFont WindowFont(bool bold)
+QFont windowFont(bool bold)
 {
     QFont font = QApplication::font();
     if (hasTahoma()) {
@@ -38,7 +38,7 @@ QFont WindowFont(bool bold)
     return font;
 }
 
-QIcon ProgramIcon()
+QIcon programIcon()
 {
     registerProgramIcons(); // a second registration of the same data is ignored
     QIcon icon;
@@ -71,7 +71,7 @@ void setUpToolWindow(QWidget *window, const QString &objectName, const QString &
     window->setObjectName(objectName);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(title);
-    window->setFont(WindowFont());
+    window->setFont(windowFont());
 }
 
 void bringToFront(QWidget *window)

@@ -11,12 +11,12 @@
 
 // The windows' font: Tahoma 8.25 pt where the desktop has it, otherwise the desktop's own
 // font, so captions stay readable on systems without the Windows fonts.
-QFont WindowFont(bool bold = false);
+QFont windowFont(bool bold = false);
 
 // The program's icon, drawn for Namotix: main() sets it once for all the windows, the About
 // window shows it at 48 x 48. The build renders it as PNGs at the sizes desktops ask for and
 // compiles them in, so showing it needs no SVG support.
-QIcon ProgramIcon();
+QIcon programIcon();
 
 // Centres `window` over the window that owns it (the design window), kept on the owner's
 // screen.

@@ -85,7 +85,7 @@ ReportSource exampleSource(bool calculated)
     settings.NewTransformer = true;
     DesignOutcome outcome;
     if (calculated) {
-        outcome = RunDesign(settings, inputs, ActiveInputs(settings));
+        outcome = runDesign(settings, inputs, activeInputs(settings));
         if (outcome.status != DesignOutcome::Status::Ok)
             qFatal("the first worked example did not calculate");
     }
@@ -281,7 +281,7 @@ void tst_ReportText::encoding()
     QFETCH(QString, text);
     QFETCH(QByteArray, expected);
 
-    QCOMPARE(EncodeReport({text}).value_or("<not encoded>"), expected);
+    QCOMPARE(encodeReport({text}).value_or("<not encoded>"), expected);
 }
 
 // Every character either keeps its own byte or becomes "?", and no byte is one of the five
@@ -291,7 +291,7 @@ void tst_ReportText::everyCharacterGivesOneDefinedByte()
     QStringList lines;
     for (char32_t c = 0; c <= 0xFFFF; ++c)
         lines.append(QString(QChar(char16_t(c))));
-    const std::optional<QByteArray> bytes = EncodeReport(lines);
+    const std::optional<QByteArray> bytes = encodeReport(lines);
     QVERIFY(bytes);
 
     const QList<QByteArray> encoded = fileLines(*bytes);
@@ -330,7 +330,7 @@ void tst_ReportText::missingConverterWritesNothing()
     const QByteArray old = "old content\r\n";
     QVERIFY(writeFile(path, old));
 
-    QVERIFY(!EncodeReport({QStringLiteral("230")}, missing));
+    QVERIFY(!encodeReport({QStringLiteral("230")}, missing));
     QVERIFY(!WriteReport(path, exampleSource(true), true, kind, missing));
 
     QCOMPARE(::fileBytes(path), old);
