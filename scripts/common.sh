@@ -24,8 +24,11 @@ ensure_packages() {
     done
     if [ "${#missing[@]}" -gt 0 ]; then
         echo "Installing: ${missing[*]}"
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+        # Another package manager (an update running in the background) holds apt's lock
+        # for a while; wait for it rather than fail.
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 update -qq
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 \
+            install -y -qq --no-install-recommends "${missing[@]}"
     fi
 }
 
@@ -34,8 +37,13 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools librsvg2-bin libgl-dev
     fontconfig fonts-dejavu-core)
 
+# Configures and builds; with target names, only those (and what they need).
 build_namotix() {
     ensure_packages "${BUILD_PACKAGES[@]}"
     cmake -S "$NAMOTIX_ROOT" -B "$NAMOTIX_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$NAMOTIX_BUILD" -j"$(nproc)"
+    local targets=()
+    if [ "$#" -gt 0 ]; then
+        targets=(--target "$@")
+    fi
+    cmake --build "$NAMOTIX_BUILD" -j"$(nproc)" "${targets[@]}"
 }

@@ -3,8 +3,21 @@
 # Builds Namotix and runs every test, headless. Printing tests use a CUPS scheduler of the run's
 # own with a PDF printer (scripts/setup-test-printer.sh), stopped again at the end; the
 # machine's own print system is left as it was, which the run checks at its end.
+#
+#   test.sh           everything: the build, the package checks, CTest, the sanitizer build
+#                     and the fuzz targets
+#   test.sh --quick   the build and CTest only, for a developer's own loop
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+quick=0
+case "${1:-}" in
+"") ;;
+--quick) quick=1 ;;
+*)
+    echo "usage: $0 [--quick]" >&2
+    exit 2
+    ;;
+esac
 # The print system's packages come first: installing them may start the system's scheduler,
 # which is the package's doing and happens before the state below is taken.
 ensure_packages poppler-utils e2fsprogs cups cups-bsd cups-client cups-filters
@@ -70,7 +83,13 @@ export XDG_RUNTIME_DIR="$run_dir/runtime"
 export XDG_CONFIG_HOME="$run_dir/config"
 # The Debian package, built and checked without installing it (its lintian run writes into
 # TMPDIR); installs the validators that the install test below uses.
-bash "$NAMOTIX_ROOT/scripts/test-package.sh"
+if [ "$quick" -eq 0 ]; then
+    bash "$NAMOTIX_ROOT/scripts/test-package.sh"
+else
+    ensure_packages desktop-file-utils appstream # the install test's validators
+fi
 ctest --test-dir "$NAMOTIX_BUILD" --output-on-failure -j"$(nproc)"
 # Then the sanitizer build and the fuzz targets, each in a build folder of its own.
-bash "$NAMOTIX_ROOT/scripts/reliability.sh"
+if [ "$quick" -eq 0 ]; then
+    bash "$NAMOTIX_ROOT/scripts/reliability.sh"
+fi

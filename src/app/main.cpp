@@ -9,10 +9,10 @@
 #include "LinkOpener.h"
 #include "MessageBoxAdapter.h"
 #include "ProgramFolder.h"
-#include "ProgramIcon.h"
 #include "QtPrintAdapter.h"
 #include "SaveDialogAdapter.h"
 #include "Settings.h"
+#include "WindowSetup.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -37,7 +37,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(ApplicationId);
-    QApplication::setWindowIcon(ProgramIcon());
+    QApplication::setWindowIcon(programIcon());
 
     // Qt's own dialogs (printing, files) have no Bosnian translation; Croatian is the
     // nearest one Qt ships, and far closer to the program's texts than English.
@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
     desktop.saveDialog = &saveDialog;
     QtPrintAdapter printing;
     desktop.printing = &printing;
-    desktop.programFolder = ProgramFolder();
+    desktop.programFolder = programFolder();
 
     Settings settings;
     frmMain window(settings, desktop);

@@ -64,7 +64,7 @@ constexpr double DiameterFactor = 4;
 
 } // namespace
 
-ActiveFlags ActiveInputs(const Settings &settings)
+ActiveFlags activeInputs(const Settings &settings)
 {
     const bool advanced = settings.AdvancedMode != 0;
     const bool oldTransformer = !settings.NewTransformer;
@@ -147,7 +147,7 @@ std::optional<DesignResults> CalculateTransformer(const Settings &settings,
 const QString MissingDataText = QStringLiteral("Nisu unešeni svi potrebni podaci!");
 const QString InvalidValuesText = QStringLiteral("Unešene vrijednosti nisu ispravne!");
 
-DesignOutcome RunDesign(const Settings &settings, const DesignInputs &inputs,
+DesignOutcome runDesign(const Settings &settings, const DesignInputs &inputs,
                         const ActiveFlags &active)
 {
     DesignOutcome outcome;

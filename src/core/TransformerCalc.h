@@ -3,7 +3,7 @@
 // settings to the nine rounded result texts.
 //
 // Input index i is the field txtInput(i), result index j the label lblOut(j) (1..9). The
-// window collects the texts and enabled states, RunDesign checks and computes, and the
+// window collects the texts and enabled states, runDesign checks and computes, and the
 // window writes the texts back only when the outcome is Ok.
 #pragma once
 
@@ -64,7 +64,7 @@ struct DesignResults
 using ActiveFlags = std::array<bool, DesignInputCount>;
 
 // Which fields the user may type into for the given settings.
-ActiveFlags ActiveInputs(const Settings &settings);
+ActiveFlags activeInputs(const Settings &settings);
 
 // True when every active field converts as a number (typed with a point, as ParseDecimal reads).
 bool ValidateInputs(const DesignInputs &inputs, const ActiveFlags &active);
@@ -93,5 +93,5 @@ extern const QString MissingDataText;
 extern const QString InvalidValuesText;
 
 // The whole "Izracunaj" flow short of touching the window.
-DesignOutcome RunDesign(const Settings &settings, const DesignInputs &inputs,
+DesignOutcome runDesign(const Settings &settings, const DesignInputs &inputs,
                         const ActiveFlags &active);

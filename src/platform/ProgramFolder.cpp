@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
-QString ProgramFolder()
+QString programFolder()
 {
 #if defined(Q_OS_UNIX)
     // Without a home folder Qt puts the configuration folder at the file-system root

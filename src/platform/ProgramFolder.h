@@ -6,4 +6,4 @@
 
 #include <QString>
 
-QString ProgramFolder();
+QString programFolder();

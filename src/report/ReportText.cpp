@@ -95,7 +95,7 @@ QStringList BuildReport(const ReportSource &source, bool printed)
     return lines;
 }
 
-std::optional<QByteArray> EncodeReport(const QStringList &lines, const char *encoding)
+std::optional<QByteArray> encodeReport(const QStringList &lines, const char *encoding)
 {
     const std::optional<QHash<char16_t, char>> codePage = codePageBytes(encoding);
     if (!codePage)
@@ -111,7 +111,7 @@ std::optional<QByteArray> EncodeReport(const QStringList &lines, const char *enc
 bool WriteReport(const QString &path, const ReportSource &source, bool printed, ReportFileKind kind,
                  const char *encoding)
 {
-    const std::optional<QByteArray> encoded = EncodeReport(BuildReport(source, printed), encoding);
+    const std::optional<QByteArray> encoded = encodeReport(BuildReport(source, printed), encoding);
     if (!encoded)
         return false; // a report of question marks is no report
     const QByteArray &bytes = *encoded;

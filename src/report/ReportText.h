@@ -2,7 +2,7 @@
 // The results report: 21 lines built from what the design window shows, and their file form.
 //
 // The window fills a ReportSource; BuildReport lays it out as the input section and the
-// results section, EncodeReport turns the lines into Windows-1250 bytes with CR LF, and
+// results section, encodeReport turns the lines into Windows-1250 bytes with CR LF, and
 // WriteReport puts those bytes into a file. The saved form and the printed form differ only
 // in the results heading, which the printed form carries one asterisk longer.
 #pragma once
@@ -30,7 +30,7 @@ inline constexpr char ReportEncoding[] = "windows-1250";
 // as do a lone surrogate and a control character other than TAB, so every byte is one the
 // code page defines and every line end is the one written here. Nothing when Qt has no
 // converter for `encoding` (a Qt built without ICU); tests name one that does not exist.
-std::optional<QByteArray> EncodeReport(const QStringList &lines,
+std::optional<QByteArray> encodeReport(const QStringList &lines,
                                        const char *encoding = ReportEncoding);
 
 // What WriteReport does with whatever already stands at the path.

@@ -2,12 +2,10 @@
 #include "frmAbout.h"
 
 #include "BuildInfo.h"
-#include "ControlSizing.h"
+#include "Controls.h"
 #include "LinkOpener.h"
-#include "ProgramIcon.h"
 #include "ReadableColours.h"
-#include "WindowFont.h"
-#include "WindowPlacement.h"
+#include "WindowSetup.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -41,7 +39,7 @@ frmAbout::frmAbout(const Desktop &desktop, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setModal(true);
-    setFont(WindowFont());
+    setFont(windowFont());
 
     // Without a title bar the dialog draws its own raised edge.
     auto *outer = new QVBoxLayout(this);
@@ -86,7 +84,7 @@ QLayout *frmAbout::createHeader()
 
     Image = new QLabel(m_background);
     Image->setObjectName(QStringLiteral("Image"));
-    Image->setPixmap(ProgramIcon().pixmap(QSize(IconSize, IconSize)));
+    Image->setPixmap(programIcon().pixmap(QSize(IconSize, IconSize)));
     Image->setFixedSize(IconSize, IconSize);
     header->addWidget(Image, 0, Qt::AlignTop);
 
@@ -101,7 +99,7 @@ QLayout *frmAbout::createHeader()
     lblDescription->setWordWrap(true);
     lblUrl = new QLabel(m_background);
     lblUrl->setObjectName(QStringLiteral("lblUrl"));
-    QFont linkFont = WindowFont();
+    QFont linkFont = windowFont();
     linkFont.setUnderline(true);
     lblUrl->setFont(linkFont);
     lblUrl->setMouseTracking(true);

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmCalculator.h"
 
-#include "ControlNames.h"
-#include "ToolWindow.h"
-#include "WindowFont.h"
-#include "WindowPlacement.h"
+#include "Controls.h"
+#include "WindowSetup.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -54,7 +52,7 @@ void frmCalculator::createDisplay()
     lblResult->setLineWidth(1);
     lblResult->setMargin(2);
 
-    QFont font = WindowFont();
+    QFont font = windowFont();
     font.setPointSizeF(font.pointSizeF() * 9.0 / 8.25);
     lblResult->setFont(font);
     // A long entry must not widen the window: the label takes the keypad's width, or the

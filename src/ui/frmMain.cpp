@@ -2,8 +2,7 @@
 #include "frmMain.h"
 
 #include "BuildInfo.h"
-#include "ControlNames.h"
-#include "ControlSizing.h"
+#include "Controls.h"
 #include "DecimalText.h"
 #include "MessageBoxAdapter.h"
 #include "NumericField.h"
@@ -12,8 +11,12 @@
 #include "ReportCommands.h"
 #include "SettingsFile.h"
 #include "TransformerCalc.h"
-#include "WindowFont.h"
+#include "WindowSetup.h"
+#include "frmAbout.h"
+#include "frmCalculator.h"
+#include "frmSettings.h"
 #include "frmWindingCheck.h"
+#include "frmWireCalc.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,26 +33,7 @@
 
 namespace {
 
-// Command captions in the order they stand in the column, top to bottom. A wider gap sets
-// "O programu..." and "Izlaz" apart from the working commands.
-struct CommandSlot
-{
-    int index;
-    const char16_t *caption;
-    bool gapBefore;
-};
-constexpr CommandSlot CommandColumn[] = {
-    {frmMain::CmdCalculate, u"Izracunaj", false},
-    {frmMain::CmdReset, u"Poništi", false},
-    {frmMain::CmdSettings, u"Podešavanja", false},
-    {frmMain::CmdCalculator, u"Kalkulator", false},
-    {frmMain::CmdWire, u"Žica", false},
-    {frmMain::CmdWindingCheck, u"Namotaj", false},
-    {frmMain::CmdSave, u"Sacuvaj", false},
-    {frmMain::CmdPrint, u"Štampaj", false},
-    {frmMain::CmdAbout, u"O programu...", true},
-    {frmMain::CmdExit, u"Izlaz", true},
-};
+const QString ExitQuestionText = QStringLiteral("Napuštate program?");
 
 // The smallest sizes of the controls; the window's font may make them larger.
 constexpr QSize FieldSize(81, 21);
@@ -61,13 +45,28 @@ constexpr int CommandGap = 12;
 
 } // namespace
 
+// The commands in the order they stand in the column, top to bottom. A wider gap sets
+// "O programu..." and "Izlaz" apart from the working commands.
+const frmMain::CommandSlot frmMain::CommandColumn[CommandCount] = {
+    {CmdCalculate, u"Izracunaj", false, &frmMain::calculate},
+    {CmdReset, u"Poništi", false, &frmMain::ResetInputs},
+    {CmdSettings, u"Podešavanja", false, &frmMain::showSettingsDialog},
+    {CmdCalculator, u"Kalkulator", false, &frmMain::showCalculator},
+    {CmdWire, u"Žica", false, &frmMain::showWireCalc},
+    {CmdWindingCheck, u"Namotaj", false, &frmMain::showWindingCheck},
+    {CmdSave, u"Sacuvaj", false, &frmMain::saveReport},
+    {CmdPrint, u"Štampaj", false, &frmMain::printReport},
+    {CmdAbout, u"O programu...", true, &frmMain::showAbout},
+    {CmdExit, u"Izlaz", true, &frmMain::askToExit},
+};
+
 frmMain::frmMain(Settings &settings, const Desktop &desktop, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_settings(settings), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setFont(WindowFont());
+    setFont(windowFont());
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 8);
@@ -85,7 +84,7 @@ QGroupBox *frmMain::createInputFrame()
 {
     auto *frame = new QGroupBox(QStringLiteral("Ulazni podaci"), this);
     frame->setObjectName(QStringLiteral("Frame0"));
-    frame->setFont(WindowFont(true));
+    frame->setFont(windowFont(true));
     auto *grid = new QGridLayout(frame);
     grid->setVerticalSpacing(RowSpacing);
     for (int i = 0; i < DesignInputCount; ++i) {
@@ -113,7 +112,7 @@ QGroupBox *frmMain::createInputFrame()
     // How the window looks before any reset: the advanced fields locked at their defaults.
     for (int i = 0; i < DesignInputCount; ++i) {
         txtInput[i]->setText(InputDefaults[i]);
-        setFieldArmed(i, i != InFrequency && i != InInduction && i != InCurrentDensity);
+        setFieldEditable(i, i != InFrequency && i != InInduction && i != InCurrentDensity);
     }
     return frame;
 }
@@ -122,7 +121,7 @@ QGroupBox *frmMain::createResultFrame()
 {
     auto *frame = new QGroupBox(QStringLiteral("Izlazni podaci"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setFont(WindowFont(true));
+    frame->setFont(windowFont(true));
     auto *grid = new QGridLayout(frame);
     grid->setVerticalSpacing(RowSpacing);
     for (int j = 1; j <= DesignResultCount; ++j) {
@@ -130,14 +129,7 @@ QGroupBox *frmMain::createResultFrame()
         lblInfo2[j]->setObjectName(indexedName("lblInfo2", j));
         lblInfo2[j]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-        lblOut[j] = new QLabel(frame);
-        lblOut[j]->setObjectName(indexedName("lblOut", j));
-        lblOut[j]->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        // Shown like a field: the field's text colour on the window-background colour.
-        lblOut[j]->setAutoFillBackground(true);
-        lblOut[j]->setBackgroundRole(QPalette::Base);
-        lblOut[j]->setForegroundRole(QPalette::Text);
-        lblOut[j]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        lblOut[j] = createResultLabel(frame, indexedName("lblOut", j));
         lblInfo2[j]->setBuddy(lblOut[j]);
 
         lblUnit2[j] = new QLabel(ResultUnits[j], frame);
@@ -169,8 +161,7 @@ QLayout *frmMain::createCommandColumn()
         if (slot.gapBefore)
             column->addSpacing(CommandGap);
         column->addWidget(button);
-        const int index = slot.index;
-        connect(button, &QPushButton::clicked, this, [this, index] { runCommand(index); });
+        connect(button, &QPushButton::clicked, this, slot.run);
         cmdAction[slot.index] = button;
     }
     for (const CommandSlot &slot : CommandColumn)
@@ -219,7 +210,7 @@ void frmMain::loadWindow()
                    BuildInfo::versionText() + QStringLiteral(")"));
 }
 
-void frmMain::setFieldArmed(int index, bool enabled, bool touchBackground)
+void frmMain::setFieldEditable(int index, bool enabled, bool touchBackground)
 {
     txtInput[index]->setEnabled(enabled);
     if (touchBackground)
@@ -267,23 +258,23 @@ void frmMain::ResetInputs()
 
     const bool advanced = m_settings.AdvancedMode != 0;
     for (const int i : {InFrequency, InInduction, InCurrentDensity})
-        setFieldArmed(i, advanced);
+        setFieldEditable(i, advanced);
     for (const int i : {InFrequency, InInduction, InCurrentDensity})
         txtInput[i]->setText(InputDefaults[i]);
 
     if (m_settings.NewTransformer) {
         for (const int i : {InPrimaryVoltage, InSecondaryVoltage, InCoreSideA, InCoreSideB})
-            setFieldArmed(i, true);
-        setFieldArmed(InLoadCurrent, false);
-        setFieldArmed(InLoadPower, false);
+            setFieldEditable(i, true);
+        setFieldEditable(InLoadCurrent, false);
+        setFieldEditable(InLoadPower, false);
         return;
     }
-    setFieldArmed(InPrimaryVoltage, true, false);
-    setFieldArmed(InSecondaryVoltage, true, false);
-    setFieldArmed(InCoreSideA, false);
-    setFieldArmed(InCoreSideB, false);
-    setFieldArmed(InLoadCurrent, m_settings.KnownCurrent);
-    setFieldArmed(InLoadPower, !m_settings.KnownCurrent);
+    setFieldEditable(InPrimaryVoltage, true, false);
+    setFieldEditable(InSecondaryVoltage, true, false);
+    setFieldEditable(InCoreSideA, false);
+    setFieldEditable(InCoreSideB, false);
+    setFieldEditable(InLoadCurrent, m_settings.KnownCurrent);
+    setFieldEditable(InLoadPower, !m_settings.KnownCurrent);
 }
 
 void frmMain::showError(const QString &text)
@@ -299,7 +290,7 @@ void frmMain::calculate()
         inputs.texts[i] = txtInput[i]->text();
         active[i] = txtInput[i]->isEnabled();
     }
-    const DesignOutcome outcome = RunDesign(m_settings, inputs, active);
+    const DesignOutcome outcome = runDesign(m_settings, inputs, active);
     switch (outcome.status) {
     case DesignOutcome::Status::MissingData:
         showError(MissingDataText);
@@ -369,4 +360,60 @@ void frmMain::showEvent(QShowEvent *event)
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+void frmMain::showSettingsDialog()
+{
+    {
+        frmSettings dialog(m_settings, m_desktop, this);
+        dialog.exec();
+    }
+    ResetInputs();
+}
+
+void frmMain::showCalculator()
+{
+    // One calculator at most; its state lives here, so a new window goes on where the last
+    // one stopped.
+    if (!m_calculator)
+        m_calculator = new frmCalculator(m_calculatorState, this);
+    bringToFront(m_calculator);
+}
+
+void frmMain::showWireCalc()
+{
+    if (!m_wireCalc)
+        m_wireCalc = new frmWireCalc(m_desktop, this);
+    bringToFront(m_wireCalc);
+}
+
+void frmMain::showWindingCheck()
+{
+    if (!m_windingCheck) {
+        m_windingCheck = new frmWindingCheck(this);
+        m_windingCheck->setDesign(m_lastDesign);
+    }
+    bringToFront(m_windingCheck);
+}
+
+void frmMain::saveReport()
+{
+    SaveReport(this, m_desktop, reportSource());
+}
+
+void frmMain::printReport()
+{
+    PrintReport(this, m_desktop, reportSource());
+}
+
+void frmMain::showAbout()
+{
+    frmAbout dialog(m_desktop, this);
+    dialog.exec();
+}
+
+void frmMain::askToExit()
+{
+    if (askYesNo(m_desktop, this, MessageBoxAdapter::Icon::Question, ExitQuestionText))
+        close();
 }

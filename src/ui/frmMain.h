@@ -2,7 +2,7 @@
 // The design window: nine input fields, nine result labels and the column of ten commands.
 //
 // It owns nothing of the design itself: "Izracunaj" hands the field texts and the shared
-// Settings to RunDesign and writes the texts it returns; every dialog and message box goes
+// Settings to runDesign and writes the texts it returns; every dialog and message box goes
 // through the Desktop adapters it was given, so tests can answer for the user.
 #pragma once
 
@@ -44,6 +44,7 @@ public:
         CmdSave = 7,
         CmdWire = 8,
         CmdWindingCheck = 9,
+        CommandCount
     };
 
     frmMain(Settings &settings, const Desktop &desktop, QWidget *parent = nullptr);
@@ -55,7 +56,6 @@ public Q_SLOTS:
     void ResetInputs();
 
 private Q_SLOTS:
-    void runCommand(int index);
     void calculate();
     void showSettingsDialog();
     void showCalculator();
@@ -73,12 +73,23 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // A button of the command column: its index, caption, whether a wider gap stands above it
+    // and the command it runs.
+    struct CommandSlot
+    {
+        Command index;
+        const char16_t *caption;
+        bool gapBefore;
+        void (frmMain::*run)();
+    };
+    static const CommandSlot CommandColumn[CommandCount];
+
     QGroupBox *createInputFrame();
     QGroupBox *createResultFrame();
     QLayout *createCommandColumn();
     void setTabOrder();
     void loadWindow();
-    void setFieldArmed(int index, bool enabled, bool touchBackground = true);
+    void setFieldEditable(int index, bool enabled, bool touchBackground = true);
     void paintField(int index);
     void showError(const QString &text);
 
@@ -93,7 +104,7 @@ private:
     std::array<QLabel *, 10> lblOut{};
     std::array<QLabel *, 10> lblUnit2{};
     std::array<QPushButton *, 10> cmdAction{};
-    // The palette role each field's background shows: the window background while armed,
+    // The palette role each field's background shows: the window background while editable,
     // the button face while locked.
     std::array<QPalette::ColorRole, 9> m_fieldFace{}; // set for every field as it is made
 

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmSettings.h"
 
-#include "ControlSizing.h"
+#include "Controls.h"
 #include "ProgramMessages.h"
 #include "SettingsFile.h"
-#include "WindowFont.h"
-#include "WindowPlacement.h"
+#include "WindowSetup.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -46,7 +45,7 @@ frmSettings::frmSettings(Settings &settings, const Desktop &desktop, QWidget *pa
 {
     setObjectName(QStringLiteral("frmSettings"));
     setWindowTitle(QStringLiteral("Osnovna podešavanja"));
-    setFont(WindowFont());
+    setFont(windowFont());
 
     // Each option pair sits in its own frame, which makes the pairs independent groups.
     QGroupBox *loadFrame = createFrame(0);

@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmWindingCheck.h"
 
-#include "ControlNames.h"
-#include "ControlSizing.h"
+#include "Controls.h"
 #include "NumericField.h"
-#include "ToolWindow.h"
-#include "WindowFont.h"
-#include "WindowPlacement.h"
+#include "WindowSetup.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -78,16 +75,8 @@ QLabel *frmWindingCheck::createUnit(const QString &text, const QString &name)
 
 QLabel *frmWindingCheck::createValue(const QString &name)
 {
-    auto *label = new QLabel(this);
-    label->setObjectName(name);
-    label->setFont(WindowFont(true));
-    label->setTextFormat(Qt::PlainText);
+    QLabel *label = createResultLabel(this, name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    label->setAutoFillBackground(true);
-    label->setBackgroundRole(QPalette::Base);
-    label->setForegroundRole(QPalette::Text); // shown like a field, in any theme
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Wide enough for a mass in kilograms' worth of grams or a resistance to four decimals.
     const QFontMetrics metrics(label->font());
     label->setFixedSize(qMax(ValueWidth, metrics.horizontalAdvance(QStringLiteral("99999.9999")) +
@@ -105,7 +94,7 @@ QGridLayout *frmWindingCheck::createFieldSection()
         lblField[i] = createCaption(WindingFieldCaptions[i], indexedName("lblField", i));
         auto *field = new QLineEdit(this);
         field->setObjectName(indexedName("txtField", i));
-        field->setFont(WindowFont(true));
+        field->setFont(windowFont(true));
         field->setMaxLength(FieldLength);
         field->setFixedSize(fieldSize(field, QSize(FieldWidth, FieldHeight), FieldLength));
         attachNumericBehaviour(field);
@@ -138,7 +127,7 @@ QGridLayout *frmWindingCheck::createResultSection()
     for (int k = 0; k < WindingCount; ++k) {
         lblColumn[k] = new QLabel(QString::fromUtf16(Columns[k]), this);
         lblColumn[k]->setObjectName(indexedName("lblColumn", k));
-        lblColumn[k]->setFont(WindowFont(true));
+        lblColumn[k]->setFont(windowFont(true));
         lblColumn[k]->setAlignment(Qt::AlignCenter);
         grid->addWidget(lblColumn[k], 0, 1 + k);
     }
@@ -177,7 +166,7 @@ QGridLayout *frmWindingCheck::createTotalSection()
         if (t == TotalFill) { // the verdict stands right under the fill it judges
             lblVerdict = new QLabel(this);
             lblVerdict->setObjectName(QStringLiteral("lblVerdict"));
-            lblVerdict->setFont(WindowFont(true));
+            lblVerdict->setFont(windowFont(true));
             lblVerdict->setTextFormat(Qt::PlainText);
             lblVerdict->setMinimumHeight(QFontMetrics(lblVerdict->font()).height());
             grid->addWidget(lblVerdict, line++, 0, 1, 4, Qt::AlignRight);

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmWireCalc.h"
 
-#include "ControlNames.h"
-#include "ControlSizing.h"
+#include "Controls.h"
 #include "DecimalText.h"
 #include "NumericField.h"
 #include "ProgramMessages.h"
-#include "ToolWindow.h"
-#include "WindowFont.h"
-#include "WindowPlacement.h"
+#include "WindowSetup.h"
 #include "WireCalc.h"
 
 #include <QFrame>
@@ -78,7 +75,7 @@ QLineEdit *frmWireCalc::createDiameterField(int index, int width)
 {
     auto *field = new QLineEdit(this);
     field->setObjectName(indexedName("txtDiameter", index));
-    field->setFont(WindowFont(true));
+    field->setFont(windowFont(true));
     field->setMaxLength(DiameterLength);
     field->setFixedSize(
         qMax(width,
@@ -89,17 +86,9 @@ QLineEdit *frmWireCalc::createDiameterField(int index, int width)
     return field;
 }
 
-QLabel *frmWireCalc::createResultLabel(const QString &name, const QLineEdit *above)
+QLabel *frmWireCalc::createResult(const QString &name, const QLineEdit *above)
 {
-    auto *label = new QLabel(this);
-    label->setObjectName(name);
-    label->setFont(WindowFont(true));
-    label->setTextFormat(Qt::PlainText);
-    label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    label->setAutoFillBackground(true);
-    label->setBackgroundRole(QPalette::Base);
-    label->setForegroundRole(QPalette::Text); // shown like a field, in any theme
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QLabel *label = createResultLabel(this, name);
     label->setFixedSize(above->size()); // lined up with the diameter field above it
     return label;
 }
@@ -128,7 +117,7 @@ QGridLayout *frmWireCalc::createAreaSection()
     lblUnit[0] = createUnit(Millimetres, QStringLiteral("lblUnit0"), UnitWidth);
     lblWire[1] = createCaption(QStringLiteral("Površina zice:"), QStringLiteral("lblWire1"),
                                UpperCaptionWidth);
-    lblArea = createResultLabel(QStringLiteral("lblArea"), txtDiameter[0]);
+    lblArea = createResult(QStringLiteral("lblArea"), txtDiameter[0]);
     lblUnit[1] = createUnit(QStringLiteral("mm^2"), QStringLiteral("lblUnit1"), AreaUnitWidth);
     cmdCalculate = createCalculateButton(QStringLiteral("cmdCalculate"));
     connect(cmdCalculate, &QPushButton::clicked, this, &frmWireCalc::calculateArea);
@@ -176,7 +165,7 @@ QGridLayout *frmWireCalc::createAddedWireSection()
     }
     grid->addWidget(createDiameterField(1, LowerFieldWidth), 0, 1);
     grid->addWidget(createDiameterField(2, LowerFieldWidth), 1, 1);
-    lblResult = createResultLabel(QStringLiteral("lblResult"), txtDiameter[2]);
+    lblResult = createResult(QStringLiteral("lblResult"), txtDiameter[2]);
     grid->addWidget(lblResult, 2, 1);
     lblWire2[0]->setBuddy(txtDiameter[1]);
     lblWire2[1]->setBuddy(txtDiameter[2]);

@@ -37,7 +37,7 @@ private:
     QLabel *createCaption(const QString &text, const QString &name, int width);
     QLabel *createUnit(const QString &text, const QString &name, int width);
     QLineEdit *createDiameterField(int index, int width);
-    QLabel *createResultLabel(const QString &name, const QLineEdit *above);
+    QLabel *createResult(const QString &name, const QLineEdit *above);
     QPushButton *createCalculateButton(const QString &name);
     void setTabOrder();
 

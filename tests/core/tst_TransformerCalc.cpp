@@ -109,7 +109,7 @@ void tst_TransformerCalc::activeInputs()
     QFETCH(Settings, settings);
     QFETCH(QString, active);
 
-    QCOMPARE(flagText(ActiveInputs(settings)), active);
+    QCOMPARE(flagText(::activeInputs(settings)), active);
 }
 
 void tst_TransformerCalc::workedDesigns_data()
@@ -139,7 +139,7 @@ void tst_TransformerCalc::workedDesigns()
     QFETCH(QStringList, expected);
     QLocale::setDefault(QLocale(locale));
 
-    const DesignOutcome outcome = RunDesign(settings, toInputs(inputs), ActiveInputs(settings));
+    const DesignOutcome outcome = runDesign(settings, toInputs(inputs), ::activeInputs(settings));
     QCOMPARE(outcome.status, DesignOutcome::Status::Ok);
     QCOMPARE(resultTexts(outcome), expected);
 }
@@ -178,11 +178,11 @@ void tst_TransformerCalc::validateInputs()
     const Design &design = WorkedDesigns[2];
     QStringList inputs = design.inputs;
     inputs[field] = text;
-    const ActiveFlags active = ActiveInputs(design.settings);
+    const ActiveFlags active = ::activeInputs(design.settings);
     QCOMPARE(ValidateInputs(toInputs(inputs), active), valid);
 
     if (!valid) {
-        const DesignOutcome outcome = RunDesign(design.settings, toInputs(inputs), active);
+        const DesignOutcome outcome = runDesign(design.settings, toInputs(inputs), active);
         QCOMPARE(outcome.status, DesignOutcome::Status::MissingData);
         QCOMPARE(resultTexts(outcome), QStringList(DesignResultCount, QString()));
     }
@@ -244,10 +244,10 @@ void tst_TransformerCalc::valuesWithoutResult()
     for (const int field : fields)
         inputs[field] = text;
     // Every one of these texts reads as a number, so only the calculation can catch it.
-    const ActiveFlags active = ActiveInputs(worked.settings);
+    const ActiveFlags active = ::activeInputs(worked.settings);
     QVERIFY(ValidateInputs(toInputs(inputs), active));
 
-    const DesignOutcome outcome = RunDesign(worked.settings, toInputs(inputs), active);
+    const DesignOutcome outcome = runDesign(worked.settings, toInputs(inputs), active);
     if (computes) {
         QCOMPARE(outcome.status, DesignOutcome::Status::Ok);
         QCOMPARE(resultTexts(outcome), worked.expected);

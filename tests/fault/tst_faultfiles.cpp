@@ -160,7 +160,7 @@ private Q_SLOTS:
         }
 
         QCOMPARE(m_window->windowTitle(), "Namotix  (Ver. 1.0.0)");
-        QCOMPARE(armedMask(m_window.get()), "110000001");
+        QCOMPARE(editableMask(m_window.get()), "110000001");
         QCOMPARE(m_settings, Settings{});
         QCOMPARE(entrySnapshot(path), before);
         QVERIFY(m_fixture->messages.shown.isEmpty());
@@ -261,7 +261,7 @@ private Q_SLOTS:
 
         QCOMPARE(m_fixture->messages.shown.size(), saved ? 1 : 2);
         if (saved) {
-            QCOMPARE(fileBytes(thing), EncodeReport(BuildReport(exampleSource(), false)));
+            QCOMPARE(fileBytes(thing), encodeReport(BuildReport(exampleSource(), false)));
             QCOMPARE(QFileInfo(chosen).symLinkTarget(), thing);
         } else {
             QCOMPARE(m_fixture->messages.shown.last().text,
@@ -429,7 +429,7 @@ private Q_SLOTS:
             qputenv("HOME", "");
         qunsetenv("XDG_CONFIG_HOME");
 
-        const QString programFolder = ProgramFolder();
+        const QString programFolder = ::programFolder();
 
         // Undo what a faulty build made at the root before anything can fail.
         if (!hadRootConfig && QFileInfo::exists(rootConfig)) {
@@ -443,7 +443,7 @@ private Q_SLOTS:
         m_fixture->desktop.programFolder = programFolder;
         open();
         QCOMPARE(m_window->windowTitle(), "Namotix  (Ver. 1.0.0)");
-        QCOMPARE(armedMask(m_window.get()), "110000001");
+        QCOMPARE(editableMask(m_window.get()), "110000001");
     }
 };
 

@@ -19,9 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     DesignInputs inputs;
     for (QString &text : inputs.texts)
         text = input.text();
-    const ActiveFlags active = ActiveInputs(settings);
+    const ActiveFlags active = activeInputs(settings);
 
-    const DesignOutcome outcome = RunDesign(settings, inputs, active);
+    const DesignOutcome outcome = runDesign(settings, inputs, active);
     const std::optional<DesignResults> results = CalculateTransformer(settings, inputs);
     const bool valid = ValidateInputs(inputs, active);
     const QString detail = QStringList(inputs.texts.begin(), inputs.texts.end()).join(u'|');

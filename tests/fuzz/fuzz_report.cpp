@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const QStringList lines = BuildReport(source, printed);
     require(lines.size() == ReportLineCount, "the report has 21 lines");
-    const std::optional<QByteArray> encoded = EncodeReport(lines);
+    const std::optional<QByteArray> encoded = encodeReport(lines);
     require(encoded.has_value(), "the code page's converter is there");
     const QByteArray &bytes = *encoded;
 

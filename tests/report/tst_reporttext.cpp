@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report's layout and its file form, byte for byte, for a known window state.
-#include "DecimalText.h"
+#include "ExampleDesign.h"
 #include "NonRegularFiles.h"
 #include "ReportText.h"
 #include "TestFiles.h"
-#include "TransformerCalc.h"
 #include "WriteProtect.h"
 
 #include <QDir>
@@ -66,36 +65,6 @@ const QByteArray ResultsEmpty = "1. Snaga transformatora:                   \t\t
                                 "7. Pre\xe8nik \x9eice primara:                   \t\t mm\r\n"
                                 "8. Pre\xe8nik \x9eice sekundara:                 \t\t mm\r\n"
                                 "9. Povr\x9aina jezgra:                        \t\t cm^2\r\n";
-
-// The window's texts for the first worked example, with the results the design window shows
-// after "Izracunaj" in the current locale, or empty results before any calculation.
-ReportSource exampleSource(bool calculated)
-{
-    DesignInputs inputs;
-    inputs.texts = {QStringLiteral("230"),
-                    QStringLiteral("12"),
-                    QStringLiteral("3"),
-                    QStringLiteral("3"),
-                    QStringLiteral("50"),
-                    QStringLiteral("1"),
-                    QStringLiteral("2.5"),
-                    QString(),
-                    QString()};
-    Settings settings;
-    settings.NewTransformer = true;
-    DesignOutcome outcome;
-    if (calculated) {
-        outcome = RunDesign(settings, inputs, ActiveInputs(settings));
-        if (outcome.status != DesignOutcome::Status::Ok)
-            qFatal("the first worked example did not calculate");
-    }
-    ReportSource source;
-    for (int i = 0; i < DesignInputCount; ++i)
-        source.inputs[i] = {InputCaptions[i], inputs.texts[i], InputUnits[i]};
-    for (int j = 1; j <= DesignResultCount; ++j)
-        source.results[j - 1] = {ResultCaptions[j], outcome.texts[j], ResultUnits[j]};
-    return source;
-}
 
 QList<QByteArray> fileLines(const QByteArray &bytes)
 {
@@ -220,9 +189,11 @@ void tst_ReportText::fileBytes()
     QFETCH(bool, printed);
     QFETCH(QByteArray, expected);
     QLocale::setDefault(QLocale(locale));
+    // The window shows its results with the locale's separator.
+    const ReportSource source = exampleSource(calculated, QLocale().decimalPoint().front());
 
     const QString path = m_dir->filePath(QStringLiteral("report.txt"));
-    QVERIFY(WriteReport(path, exampleSource(calculated), printed));
+    QVERIFY(WriteReport(path, source, printed));
     const QByteArray bytes = ::fileBytes(path);
 
     QCOMPARE(bytes, expected);
@@ -238,7 +209,7 @@ void tst_ReportText::fileBytes()
     QVERIFY(lines[18].startsWith("7. Pre\xe8nik \x9e"));
     QVERIFY(lines[20].startsWith("9. Povr\x9a"));
     // Saving the same window twice gives the same bytes.
-    QVERIFY(WriteReport(path, exampleSource(calculated), printed));
+    QVERIFY(WriteReport(path, source, printed));
     QCOMPARE(::fileBytes(path), expected);
 }
 
@@ -281,7 +252,7 @@ void tst_ReportText::encoding()
     QFETCH(QString, text);
     QFETCH(QByteArray, expected);
 
-    QCOMPARE(EncodeReport({text}).value_or("<not encoded>"), expected);
+    QCOMPARE(encodeReport({text}).value_or("<not encoded>"), expected);
 }
 
 // Every character either keeps its own byte or becomes "?", and no byte is one of the five
@@ -291,7 +262,7 @@ void tst_ReportText::everyCharacterGivesOneDefinedByte()
     QStringList lines;
     for (char32_t c = 0; c <= 0xFFFF; ++c)
         lines.append(QString(QChar(char16_t(c))));
-    const std::optional<QByteArray> bytes = EncodeReport(lines);
+    const std::optional<QByteArray> bytes = encodeReport(lines);
     QVERIFY(bytes);
 
     const QList<QByteArray> encoded = fileLines(*bytes);
@@ -330,7 +301,7 @@ void tst_ReportText::missingConverterWritesNothing()
     const QByteArray old = "old content\r\n";
     QVERIFY(writeFile(path, old));
 
-    QVERIFY(!EncodeReport({QStringLiteral("230")}, missing));
+    QVERIFY(!encodeReport({QStringLiteral("230")}, missing));
     QVERIFY(!WriteReport(path, exampleSource(true), true, kind, missing));
 
     QCOMPARE(::fileBytes(path), old);

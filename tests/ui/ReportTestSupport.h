@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shared by the report command tests: scripted save and print dialogs, the window texts of
-// the first worked example, and reading a printed page back out of a PDF with pdftotext.
+// Shared by the report command tests: scripted save and print dialogs (the window texts of
+// the first worked example come from ExampleDesign.h), and reading a printed page back out
+// of a PDF with pdftotext.
 //
 // ScriptedPrintDialog replaces only the print dialog; the page is laid out and printed by
 // the program's own QtPrintAdapter, into a PDF file or onto a CUPS queue.
 #pragma once
 
+#include "ExampleDesign.h"
 #include "QtPrintAdapter.h"
 #include "ReportSource.h"
 #include "SaveDialogAdapter.h"
@@ -101,38 +103,6 @@ inline void scriptReportDialogs(UiFixture &fixture, std::unique_ptr<ScriptedSave
     print = std::make_unique<ScriptedPrintDialog>();
     fixture.desktop.saveDialog = save.get();
     fixture.desktop.printing = print.get();
-}
-
-// The window's texts after the first worked example, 230 V to 12 V on a 3 cm x 3 cm core,
-// or before any calculation.
-inline ReportSource exampleSource(bool calculated = true)
-{
-    const std::array<QString, 9> inputs{QStringLiteral("230"),
-                                        QStringLiteral("12"),
-                                        QStringLiteral("3"),
-                                        QStringLiteral("3"),
-                                        QStringLiteral("50"),
-                                        QStringLiteral("1"),
-                                        QStringLiteral("2.5"),
-                                        QString(),
-                                        QString()};
-    const std::array<QString, 10> results{QString(),
-                                          QStringLiteral("81"),
-                                          QStringLiteral("1151.15"),
-                                          QStringLiteral("60.06"),
-                                          QStringLiteral("0.35"),
-                                          QStringLiteral("6.75"),
-                                          QStringLiteral("5.005"),
-                                          QStringLiteral("0.424"),
-                                          QStringLiteral("1.855"),
-                                          QStringLiteral("9")};
-    ReportSource source;
-    for (int i = 0; i < DesignInputCount; ++i)
-        source.inputs[i] = {InputCaptions[i], inputs[i], InputUnits[i]};
-    for (int j = 1; j <= DesignResultCount; ++j)
-        source.results[j - 1] = {ResultCaptions[j], calculated ? results[j] : QString(),
-                                 ResultUnits[j]};
-    return source;
 }
 
 // A line as it stands on paper: each TAB moves on to the next multiple of eight columns.

@@ -242,7 +242,7 @@ QString messageMismatch(const MessageBoxAdapter::Request &shown, MessageBoxAdapt
                : QStringLiteral("message box: ") + differences.join(QStringLiteral("; "));
 }
 
-QString armedMask(QWidget *designWindow)
+QString editableMask(QWidget *designWindow)
 {
     QString mask;
     for (int i = 0; i < 9; ++i) {

@@ -144,7 +144,7 @@ QString messageMismatch(const MessageBoxAdapter::Request &shown, MessageBoxAdapt
     } while (false)
 
 // "1" for each of the design window's txtInput(0..8) that is enabled, "0" for each locked one.
-QString armedMask(QWidget *designWindow);
+QString editableMask(QWidget *designWindow);
 
 // Types the texts into the design window's txtInput(0), txtInput(1)… in turn, each replacing
 // what the field holds, then presses "Izracunaj".

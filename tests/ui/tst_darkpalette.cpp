@@ -181,8 +181,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("link");     // 0 plain, 1 hovered, 2 pressed
         QTest::addColumn<QString>("text"); // what the control shows, so a row never passes empty
 
-        QTest::newRow("armed field") << "frmMain"
-                                     << "txtInput0" << 0 << "230";
+        QTest::newRow("editable field") << "frmMain"
+                                        << "txtInput0" << 0 << "230";
         QTest::newRow("locked field") << "frmMain"
                                       << "txtInput4" << 0 << "50";
         QTest::newRow("locked advanced field") << "frmMain"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The design window as a user meets it: arming at start from trconf.ini, calculating with
-// Enter, the two refusal messages, reset, the numeric fields, the command column and the
-// exit question.
+// The design window as a user meets it: the fields made editable at start from trconf.ini,
+// calculating with Enter, the two refusal messages, reset, the numeric fields, the command
+// column and the exit question.
 
 #include "SettingsFile.h"
 #include "TestFiles.h"
@@ -85,10 +85,10 @@ private Q_SLOTS:
         m_fixture.reset();
     }
 
-    void startArmsForTheStoredMode_data()
+    void startMakesEditableForTheStoredMode_data()
     {
         QTest::addColumn<QByteArray>("stored"); // "<none>": no file at start
-        QTest::addColumn<QString>("armed");
+        QTest::addColumn<QString>("editable");
         QTest::addColumn<QByteArray>("fileAfter");
 
         const QByteArray fresh("#FALSE#,#FALSE#,0\r\n");
@@ -107,10 +107,10 @@ private Q_SLOTS:
         QTest::newRow("two fields")
             << QByteArray("#TRUE#,#TRUE#\r\n") << "110000001" << QByteArray("<missing>");
     }
-    void startArmsForTheStoredMode()
+    void startMakesEditableForTheStoredMode()
     {
         QFETCH(QByteArray, stored);
-        QFETCH(QString, armed);
+        QFETCH(QString, editable);
         QFETCH(QByteArray, fileAfter);
         if (stored != "<none>")
             writeSettingsFile(stored);
@@ -122,14 +122,14 @@ private Q_SLOTS:
 
         frmMain *window = open();
         QCOMPARE(window->windowTitle(), QStringLiteral("Namotix  (Ver. 1.0.0)"));
-        QCOMPARE(armedMask(window), armed);
+        QCOMPARE(editableMask(window), editable);
         QCOMPARE(fileBytes(SettingsFilePath(m_fixture->programFolder())), fileAfter);
         for (const auto &[index, text] :
              {std::pair{4, "50"}, std::pair{5, "1"}, std::pair{6, "2.5"}})
             QCOMPARE(field(index)->text(), QString::fromLatin1(text));
         // Editable fields carry the palette's Base colour, locked ones its button face.
         for (int i = 0; i < 9; ++i) {
-            const QColor expected = armed[i] == u'1' ? base : button;
+            const QColor expected = editable[i] == u'1' ? base : button;
             for (const auto group : {QPalette::Active, QPalette::Disabled})
                 QCOMPARE(field(i)->palette().color(group, QPalette::Base), expected);
         }
@@ -279,7 +279,7 @@ private Q_SLOTS:
         const QStringList expected{"", "", "", "", "50", "1", "2.5", "", ""};
         for (int i = 0; i < 9; ++i)
             QCOMPARE(field(i)->text(), expected[i]);
-        QCOMPARE(armedMask(window), QStringLiteral("111111100"));
+        QCOMPARE(editableMask(window), QStringLiteral("111111100"));
     }
 
     void numericFieldKeys_data()

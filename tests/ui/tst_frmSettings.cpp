@@ -114,7 +114,7 @@ private Q_SLOTS:
         });
     }
 
-    void confirmingStoresAndRearms()
+    void confirmingStoresAndResetsTheFields()
     {
         openWindow("#FALSE#,#TRUE#,0\r\n");
         runDialog([](frmSettings *dialog) {
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QCOMPARE(storedBytes(), QByteArray("#TRUE#,#FALSE#,1\r\n"));
         QCOMPARE(m_settings, (Settings{true, false, 1}));
         QVERIFY(windowWasReset());
-        QCOMPARE(armedMask(m_window.get()), QStringLiteral("110011110"));
+        QCOMPARE(editableMask(m_window.get()), QStringLiteral("110011110"));
     }
 
     void confirmingWithoutChangesRewritesTheSameLine()
@@ -169,7 +169,7 @@ private Q_SLOTS:
         QCOMPARE(storedBytes(), stored);
         QCOMPARE(m_settings, Settings{});
         QVERIFY(windowWasReset());
-        QCOMPARE(armedMask(m_window.get()), QStringLiteral("110000001"));
+        QCOMPARE(editableMask(m_window.get()), QStringLiteral("110000001"));
     }
 
     void unwritableFolderKeepsTheOldFileAndSays()
@@ -193,7 +193,7 @@ private Q_SLOTS:
         QCOMPARE(storedBytes(), QByteArray("#FALSE#,#FALSE#,0\r\n"));
         // The choice still holds for this run.
         QVERIFY(m_settings.NewTransformer);
-        QCOMPARE(armedMask(m_window.get()), QStringLiteral("111100000"));
+        QCOMPARE(editableMask(m_window.get()), QStringLiteral("111100000"));
     }
 };
 

@@ -28,7 +28,7 @@ using Answer = MessageBoxAdapter::Answer;
 
 QByteArray savedExample()
 {
-    return EncodeReport(BuildReport(exampleSource(), false)).value();
+    return encodeReport(BuildReport(exampleSource(), false)).value();
 }
 
 } // namespace

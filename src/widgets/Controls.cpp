@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ControlSizing.h"
+#include "Controls.h"
 
+#include "WindowSetup.h"
+
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -18,4 +21,18 @@ QSize fieldSize(const QLineEdit *field, QSize described, int digits)
     const int chrome = hint.width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
     const int width = metrics.horizontalAdvance(QString(digits, QLatin1Char('9'))) + chrome;
     return described.expandedTo(QSize(width, hint.height()));
+}
+
+QLabel *createResultLabel(QWidget *parent, const QString &objectName)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setFont(windowFont(true));
+    label->setTextFormat(Qt::PlainText);
+    label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    label->setAutoFillBackground(true);
+    label->setBackgroundRole(QPalette::Base);
+    label->setForegroundRole(QPalette::Text);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
 }

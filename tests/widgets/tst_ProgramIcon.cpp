@@ -2,8 +2,8 @@
 // The program's icon comes from the PNGs the build renders, compiled in at each of the
 // windows' sizes, shown with no image plug-in at all (so no SVG support is needed once the
 // program runs).
-#include "ProgramIcon.h"
 #include "UiFixture.h"
+#include "WindowSetup.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -23,7 +23,7 @@ void tst_ProgramIcon::initTestCase()
 {
     // The icon is made on its first use, here, with every plug-in folder out of reach.
     QCoreApplication::setLibraryPaths({});
-    QVERIFY(!ProgramIcon().isNull());
+    QVERIFY(!programIcon().isNull());
 }
 
 void tst_ProgramIcon::everySize_data()
@@ -36,7 +36,7 @@ void tst_ProgramIcon::everySize_data()
 void tst_ProgramIcon::everySize()
 {
     QFETCH(int, size);
-    const QIcon icon = ProgramIcon();
+    const QIcon icon = programIcon();
     QVERIFY(icon.availableSizes().contains(QSize(size, size)));
 
     const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
