@@ -110,7 +110,7 @@ void PrintReport(QWidget *parent, const Desktop &desktop, const ReportSource &so
     if (lock.tryLock(PrintLockWaitMs)) {
         const ScratchFile scratch(folder.filePath(PrintScratchFileName));
         if (WriteReport(scratch.path(), source, true, ReportFileKind::Scratch))
-            lines = ReadReport(scratch.path());
+            lines = readReport(scratch.path());
         scratch.remove();
         lock.unlock();
     }
@@ -119,7 +119,7 @@ void PrintReport(QWidget *parent, const Desktop &desktop, const ReportSource &so
         warn(parent, desktop, NotPrintedText);
 }
 
-void RemovePrintLeftovers(const QString &programFolder)
+void removePrintLeftovers(const QString &programFolder)
 {
     if (programFolder.isEmpty())
         return;

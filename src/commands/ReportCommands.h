@@ -27,4 +27,4 @@ void PrintReport(QWidget *parent, const Desktop &desktop, const ReportSource &so
 // At start: removes a scratch file (or an empty folder in its place) and a lock that an
 // interrupted print command left in `programFolder`, unless another copy's print command
 // holds the lock now.
-void RemovePrintLeftovers(const QString &programFolder);
+void removePrintLeftovers(const QString &programFolder);

@@ -147,7 +147,7 @@ bool WriteReport(const QString &path, const ReportSource &source, bool printed, 
     return file.commit();
 }
 
-std::optional<QStringList> ReadReport(const QString &path)
+std::optional<QStringList> readReport(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

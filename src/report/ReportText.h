@@ -53,4 +53,4 @@ bool WriteReport(const QString &path, const ReportSource &source, bool printed,
 
 // The lines of a report file, decoded from Windows-1250 and without their line ends, or
 // nothing when the file cannot be read.
-std::optional<QStringList> ReadReport(const QString &path);
+std::optional<QStringList> readReport(const QString &path);

@@ -43,12 +43,12 @@ std::optional<qint16> readInteger(const QByteArray &field)
 
 } // namespace
 
-QString SettingsFilePath(const QString &folder)
+QString settingsFilePath(const QString &folder)
 {
     return QDir(folder).filePath(QString::fromLatin1(SettingsFileName));
 }
 
-QByteArray SettingsFileText(const Settings &settings)
+QByteArray settingsFileText(const Settings &settings)
 {
     QByteArray line;
     line += settings.KnownCurrent ? TrueField : FalseField;
@@ -60,7 +60,7 @@ QByteArray SettingsFileText(const Settings &settings)
     return line;
 }
 
-std::optional<Settings> ParseSettingsFileText(const QByteArray &content)
+std::optional<Settings> parseSettingsFileText(const QByteArray &content)
 {
     // An editor that saves the file as UTF-8 may put a byte-order mark before the line.
     const QByteArrayView text = QByteArrayView(content).startsWith("\xEF\xBB\xBF")
@@ -100,7 +100,7 @@ SettingsLoad LoadSettings(const QString &folder, Settings &settings)
 {
     if (folder.isEmpty())
         return SettingsLoad::Unreadable;
-    const QString path = SettingsFilePath(folder);
+    const QString path = settingsFilePath(folder);
     const QFileInfo info(path);
     // A link that leads nowhere is something the user put there, not a missing file.
     if (!info.exists() && !info.isSymLink()) {
@@ -118,7 +118,7 @@ SettingsLoad LoadSettings(const QString &folder, Settings &settings)
     const QByteArray content = file.read(4096);
     if (file.error() != QFileDevice::NoError)
         return SettingsLoad::Unreadable;
-    const std::optional<Settings> read = ParseSettingsFileText(content);
+    const std::optional<Settings> read = parseSettingsFileText(content);
     if (!read)
         return SettingsLoad::Broken;
     settings = *read;
@@ -129,7 +129,7 @@ void DiscardSettingsFile(const QString &folder)
 {
     if (folder.isEmpty())
         return;
-    const QString path = SettingsFilePath(folder);
+    const QString path = settingsFilePath(folder);
     if (QFileInfo(path).isFile())
         QFile::remove(path);
 }
@@ -138,13 +138,13 @@ bool SaveSettings(const QString &folder, const Settings &settings)
 {
     if (folder.isEmpty())
         return false;
-    const QString path = SettingsFilePath(folder);
+    const QString path = settingsFilePath(folder);
     const QFileInfo target(path);
     if (target.exists() && !target.isFile())
         return false;
     // write() only fills Qt's buffer and commit() does not notice when emptying it fails, so
     // a full disk would rename an empty copy over the old file: flush first and check.
-    const QByteArray line = SettingsFileText(settings);
+    const QByteArray line = settingsFileText(settings);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -155,7 +155,7 @@ bool SaveSettings(const QString &folder, const Settings &settings)
     return file.commit();
 }
 
-void RemoveSettingsLeftovers(const QString &folder)
+void removeSettingsLeftovers(const QString &folder)
 {
     removeSaveCopies(folder, QString::fromLatin1(SettingsFileName));
 }

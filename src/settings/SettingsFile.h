@@ -13,14 +13,14 @@
 
 inline constexpr char SettingsFileName[] = "trconf.ini";
 
-QString SettingsFilePath(const QString &folder);
+QString settingsFilePath(const QString &folder);
 
 // The file's line for the given settings, CR LF included.
-QByteArray SettingsFileText(const Settings &settings);
+QByteArray settingsFileText(const Settings &settings);
 
 // Reads the three fields from file content. A line may end in CR LF or LF alone; anything
 // after the third field is ignored. Nothing when a field is missing or of the wrong type.
-std::optional<Settings> ParseSettingsFileText(const QByteArray &content);
+std::optional<Settings> parseSettingsFileText(const QByteArray &content);
 
 // What LoadSettings found.
 enum class SettingsLoad
@@ -46,4 +46,4 @@ bool SaveSettings(const QString &folder, const Settings &settings);
 
 // Removes what an interrupted save left in the folder: the temporary copies named
 // "trconf.ini." and six letters or digits. Nothing else is touched.
-void RemoveSettingsLeftovers(const QString &folder);
+void removeSettingsLeftovers(const QString &folder);

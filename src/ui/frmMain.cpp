@@ -192,8 +192,8 @@ void frmMain::loadWindow()
     // removed, and the design goes on with the start values; the next start writes a fresh
     // file. One that cannot be read (no permission, a folder, a FIFO) is the user's business
     // and stays where it is.
-    RemoveSettingsLeftovers(m_desktop.programFolder);
-    RemovePrintLeftovers(m_desktop.programFolder);
+    removeSettingsLeftovers(m_desktop.programFolder);
+    removePrintLeftovers(m_desktop.programFolder);
     switch (LoadSettings(m_desktop.programFolder, m_settings)) {
     case SettingsLoad::Loaded:
         break;

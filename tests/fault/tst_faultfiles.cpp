@@ -136,7 +136,7 @@ private Q_SLOTS:
     void startLeavesUnreadableSettingsAlone()
     {
         QFETCH(QString, kind);
-        const QString path = SettingsFilePath(folder());
+        const QString path = settingsFilePath(folder());
         if (kind == "folder") {
             QVERIFY(QDir().mkdir(path));
             QVERIFY(writeFile(path + "/inside", "x"));
@@ -171,7 +171,7 @@ private Q_SLOTS:
     void startRemovesLeftovers()
     {
         const QByteArray stored("#FALSE#,#TRUE#,0\r\n");
-        QVERIFY(writeFile(SettingsFilePath(folder()), stored));
+        QVERIFY(writeFile(settingsFilePath(folder()), stored));
         Helper saver;
         QVERIFY2(saver.saveSettingsAndDie(folder()), "the save was not killed before its rename");
         Helper printer;
@@ -185,7 +185,7 @@ private Q_SLOTS:
                  1);
         QVERIFY(leftBehind.contains(PrintLockFileName));
         QVERIFY(leftBehind.contains(PrintScratchFileName));
-        QCOMPARE(fileBytes(SettingsFilePath(folder())), stored);
+        QCOMPARE(fileBytes(settingsFilePath(folder())), stored);
 
         open();
 
@@ -211,7 +211,7 @@ private Q_SLOTS:
     // With nothing left behind, a start only reads: the folder is not written to at all.
     void startWithNothingLeftWritesNothing()
     {
-        QVERIFY(writeFile(SettingsFilePath(folder()), "#FALSE#,#TRUE#,0\r\n"));
+        QVERIFY(writeFile(settingsFilePath(folder()), "#FALSE#,#TRUE#,0\r\n"));
         const timespec longAgo[2] = {{946684800, 0}, {946684800, 0}}; // 2000-01-01
         QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(folder()).constData(), longAgo, 0), 0);
         QCOMPARE(QFileInfo(folder()).lastModified().toMSecsSinceEpoch(), 946684800000);

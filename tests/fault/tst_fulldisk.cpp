@@ -221,7 +221,7 @@ private Q_SLOTS:
             QCOMPARE(fileBytes(old), oldBytes);
             QCOMPARE(entries(folder), QStringList{QStringLiteral("old.txt")});
         } else if (command == QStringLiteral("settings")) {
-            const QString path = SettingsFilePath(folder);
+            const QString path = settingsFilePath(folder);
             const QByteArray oldBytes("#FALSE#,#FALSE#,0\r\n");
             QVERIFY(writeFile(path, oldBytes));
             breakWrites(folder, fault);

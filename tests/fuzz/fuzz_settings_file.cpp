@@ -21,12 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray content(reinterpret_cast<const char *>(data), qsizetype(size));
 
-    const std::optional<Settings> read = ParseSettingsFileText(content);
+    const std::optional<Settings> read = parseSettingsFileText(content);
     if (read) {
-        const QByteArray written = SettingsFileText(*read);
+        const QByteArray written = settingsFileText(*read);
         require(written.endsWith("\r\n") && written.count('\r') == 1 && written.count('\n') == 1,
                 "the written line ends in one CR LF", QString::fromLatin1(written));
-        require(ParseSettingsFileText(written) == read, "an accepted file reads back unchanged",
+        require(parseSettingsFileText(written) == read, "an accepted file reads back unchanged",
                 describe(*read));
     }
 
@@ -37,10 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                           qint16(choice & 4 ? -(choice >> 3) : choice >> 3)};
     const QByteArray tail = input.rest();
     for (const QByteArray &lineEnd : {QByteArray("\r\n"), QByteArray("\n"), QByteArray(",")}) {
-        QByteArray file = SettingsFileText(chosen);
+        QByteArray file = settingsFileText(chosen);
         file.chop(2);
         file += lineEnd + tail;
-        require(ParseSettingsFileText(file) == chosen, "the written fields win over what follows",
+        require(parseSettingsFileText(file) == chosen, "the written fields win over what follows",
                 describe(chosen) + QStringLiteral(" + ") + QString::fromLatin1(tail.toHex()));
     }
     return 0;

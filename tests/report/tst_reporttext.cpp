@@ -328,12 +328,12 @@ void tst_ReportText::readBackGivesTheLines()
     const ReportSource source = exampleSource(true);
     QVERIFY(WriteReport(path, source, true));
 
-    const std::optional<QStringList> lines = ReadReport(path);
+    const std::optional<QStringList> lines = readReport(path);
 
     QVERIFY(lines);
     QCOMPARE(*lines, BuildReport(source, true));
     QCOMPARE(lines->at(18).left(27), QStringLiteral("7. Prečnik žice primara:   "));
-    QVERIFY(!ReadReport(m_dir->filePath(QStringLiteral("missing.txt"))));
+    QVERIFY(!readReport(m_dir->filePath(QStringLiteral("missing.txt"))));
 }
 
 void tst_ReportText::writeFailureKeepsOldFile_data()

@@ -43,7 +43,7 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
-    QString path() const { return SettingsFilePath(m_dir->path()); }
+    QString path() const { return settingsFilePath(m_dir->path()); }
 };
 
 void tst_SettingsFile::init()
@@ -59,7 +59,7 @@ void tst_SettingsFile::firstStartWritesStartValues()
     Settings settings;
     QCOMPARE(LoadSettings(folder, settings), SettingsLoad::Loaded);
     QCOMPARE(settings, Settings{});
-    QCOMPARE(fileBytes(SettingsFilePath(folder)), QByteArrayLiteral("#FALSE#,#FALSE#,0\r\n"));
+    QCOMPARE(fileBytes(settingsFilePath(folder)), QByteArrayLiteral("#FALSE#,#FALSE#,0\r\n"));
 }
 
 void tst_SettingsFile::readsFile_data()
@@ -282,7 +282,7 @@ void tst_SettingsFile::leftoversOfAnInterruptedSaveGo()
     QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("tmp.$$$")),
                         m_dir->filePath(QStringLiteral("trconf.ini.Link00"))));
 
-    RemoveSettingsLeftovers(m_dir->path());
+    removeSettingsLeftovers(m_dir->path());
 
     QStringList expected = others;
     expected << QStringLiteral("trconf.ini.Folder") << QStringLiteral("trconf.ini.Link00");

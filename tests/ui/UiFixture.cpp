@@ -162,7 +162,7 @@ std::unique_ptr<frmMain> UiFixture::openDesignWindow(Settings &settings)
 
 void UiFixture::useCoreSidesMode()
 {
-    if (!writeFile(SettingsFilePath(programFolder()), "#FALSE#,#TRUE#,0\r\n"))
+    if (!writeFile(settingsFilePath(programFolder()), "#FALSE#,#TRUE#,0\r\n"))
         recordFixtureFailure(QStringLiteral("settings file not written"));
 }
 

@@ -45,7 +45,7 @@ int main(int argc, char *argv[])
     desktop.programFolder = folder.path();
     const bool windingCheck = window == u"frmWindingCheck";
     if (windingCheck) {
-        QFile file(SettingsFilePath(desktop.programFolder));
+        QFile file(settingsFilePath(desktop.programFolder));
         if (!file.open(QIODevice::WriteOnly) || file.write("#FALSE#,#TRUE#,0\r\n") < 0)
             return 1;
     }

@@ -42,7 +42,7 @@ private:
 
     void writeSettingsFile(const QByteArray &content)
     {
-        QVERIFY(writeFile(SettingsFilePath(m_fixture->programFolder()), content));
+        QVERIFY(writeFile(settingsFilePath(m_fixture->programFolder()), content));
     }
 
     frmMain *open()
@@ -123,7 +123,7 @@ private Q_SLOTS:
         frmMain *window = open();
         QCOMPARE(window->windowTitle(), QStringLiteral("Namotix  (Ver. 1.0.0)"));
         QCOMPARE(editableMask(window), editable);
-        QCOMPARE(fileBytes(SettingsFilePath(m_fixture->programFolder())), fileAfter);
+        QCOMPARE(fileBytes(settingsFilePath(m_fixture->programFolder())), fileAfter);
         for (const auto &[index, text] :
              {std::pair{4, "50"}, std::pair{5, "1"}, std::pair{6, "2.5"}})
             QCOMPARE(field(index)->text(), QString::fromLatin1(text));

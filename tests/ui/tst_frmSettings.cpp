@@ -27,7 +27,7 @@ private:
     Settings m_settings;
     std::unique_ptr<frmMain> m_window;
 
-    QString settingsPath() const { return SettingsFilePath(m_fixture->programFolder()); }
+    QString settingsPath() const { return settingsFilePath(m_fixture->programFolder()); }
 
     QByteArray storedBytes() const { return fileBytes(settingsPath()); }
 

@@ -372,7 +372,7 @@ private Q_SLOTS:
     void windowButtonsSaveAndPrint()
     {
         // A new transformer: the core sides are typed.
-        QVERIFY(writeFile(SettingsFilePath(m_fixture->programFolder()), "#FALSE#,#TRUE#,0\r\n"));
+        QVERIFY(writeFile(settingsFilePath(m_fixture->programFolder()), "#FALSE#,#TRUE#,0\r\n"));
         Settings settings;
         const std::unique_ptr<frmMain> window = m_fixture->openDesignWindow(settings);
         const QStringList typed{"230", "12", "3", "3"};
