@@ -1,0 +1,329 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WindingSheet.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPalette>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const QString FontFamily = QStringLiteral("DejaVu Sans");
+constexpr double LargestPoints = 9;
+constexpr double SmallestPoints = 6;
+constexpr double PointStep = 0.5;
+constexpr double PageMarginMm = 15;
+constexpr double ColumnGapMm = 8;
+constexpr double RowGapMm = 0.6;
+constexpr double CellGapMm = 1.5;
+constexpr double BlockGapMm = 3;
+constexpr double RuleGapMm = 4;
+constexpr double DrawingAspect = 1.2;      // height to width: a core window is taller than wide
+constexpr double LargestValueShare = 0.35; // of a column
+
+struct Fonts
+{
+    QFont body, heading, title;
+};
+
+Fonts fontsAt(double points)
+{
+    Fonts fonts;
+    fonts.body = QFont(FontFamily);
+    fonts.body.setPointSizeF(points);
+    fonts.heading = fonts.body;
+    fonts.heading.setBold(true);
+    fonts.heading.setPointSizeF(points + 1);
+    fonts.title = fonts.heading;
+    fonts.title.setPointSizeF(2 * points);
+    return fonts;
+}
+
+// One thing placed in a column: a heading, a row, a line of text or the drawing.
+struct Item
+{
+    enum class Kind
+    {
+        Heading,
+        Row,
+        Line,
+        Drawing,
+    };
+    Kind kind = Kind::Row;
+    QString text;                  // heading or line
+    const SheetRow *row = nullptr; // row
+    double height = 0;
+    double gapBefore = 0; // dropped at the top of a column
+    QPointF at;
+};
+
+struct Columns
+{
+    double width = 0;
+    double caption = 0, value = 0, unit = 0, gap = 0; // a row's cells
+};
+
+double wrappedHeight(const QFontMetricsF &metrics, double width, const QString &text)
+{
+    if (text.isEmpty())
+        return metrics.height();
+    return metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text).height();
+}
+
+class Sheet
+{
+public:
+    Sheet(QPainter &painter, const QRectF &area, const SheetPage &page)
+        : m_painter(painter), m_area(area), m_page(page),
+          m_mm(painter.device()->logicalDpiY() / 25.4)
+    {
+    }
+
+    void paint();
+
+private:
+    bool layOut(double points);
+    Columns columnsFor(const QFontMetricsF &body) const;
+    double captionWidth(const QFontMetricsF &body, const SheetRow &row) const;
+    std::vector<Item> items(const QFontMetricsF &body, const QFontMetricsF &heading) const;
+    void paintItem(const Item &item);
+
+    QPainter &m_painter;
+    QRectF m_area;
+    const SheetPage &m_page;
+    double m_mm; // device units per millimetre
+    Fonts m_fonts;
+    Columns m_columns;
+    double m_contentTop = 0;
+    std::vector<Item> m_items;
+};
+
+Columns Sheet::columnsFor(const QFontMetricsF &body) const
+{
+    Columns c;
+    c.width = (m_area.width() - ColumnGapMm * m_mm) / 2;
+    c.gap = CellGapMm * m_mm;
+    for (const SheetBlock &block : m_page.blocks) {
+        for (const SheetRow &row : block.rows) {
+            c.value = std::max(c.value, body.horizontalAdvance(row.value));
+            c.unit = std::max(c.unit, body.horizontalAdvance(row.unit));
+        }
+    }
+    c.value = std::min(c.value, LargestValueShare * c.width);
+    c.caption = std::max(0.0, c.width - c.value - c.unit - 2 * c.gap);
+    return c;
+}
+
+// Values stand right-aligned, so a caption may run on into the room a short value leaves.
+double Sheet::captionWidth(const QFontMetricsF &body, const SheetRow &row) const
+{
+    const double value = std::min(body.horizontalAdvance(row.value), m_columns.value);
+    return m_columns.caption + m_columns.value - value;
+}
+
+std::vector<Item> Sheet::items(const QFontMetricsF &body, const QFontMetricsF &heading) const
+{
+    std::vector<Item> list;
+    const double rowGap = RowGapMm * m_mm;
+    const double blockGap = BlockGapMm * m_mm;
+    auto addHeading = [&](const QString &text) {
+        Item item;
+        item.kind = Item::Kind::Heading;
+        item.text = text;
+        item.height = wrappedHeight(heading, m_columns.width, text) + rowGap;
+        item.gapBefore = list.empty() ? 0 : blockGap;
+        list.push_back(item);
+    };
+    auto addDrawing = [&] {
+        if (!m_page.drawingHeading.isEmpty())
+            addHeading(m_page.drawingHeading);
+        Item item;
+        item.kind = Item::Kind::Drawing;
+        item.height = m_columns.width * DrawingAspect;
+        item.gapBefore = m_page.drawingHeading.isEmpty() && !list.empty() ? blockGap : 0;
+        list.push_back(item);
+    };
+    for (qsizetype b = 0; b < m_page.blocks.size(); ++b) {
+        if (b == m_page.drawingBefore)
+            addDrawing();
+        const SheetBlock &block = m_page.blocks[b];
+        if (!block.heading.isEmpty())
+            addHeading(block.heading);
+        for (const SheetRow &row : block.rows) {
+            Item item;
+            item.row = &row;
+            if (row.value.isEmpty() && row.unit.isEmpty()) {
+                item.kind = Item::Kind::Line;
+                item.text = row.caption;
+                item.height = wrappedHeight(body, m_columns.width, row.caption);
+            } else {
+                item.height = std::max({wrappedHeight(body, captionWidth(body, row), row.caption),
+                                        wrappedHeight(body, m_columns.value, row.value),
+                                        wrappedHeight(body, m_columns.unit, row.unit)});
+            }
+            item.height += rowGap;
+            list.push_back(item);
+        }
+    }
+    if (m_page.drawingBefore == m_page.blocks.size())
+        addDrawing();
+    return list;
+}
+
+// Places every item in two columns at `points`; false when they do not fit.
+bool Sheet::layOut(double points)
+{
+    m_fonts = fontsAt(points);
+    const QFontMetricsF body(m_fonts.body, m_painter.device());
+    const QFontMetricsF heading(m_fonts.heading, m_painter.device());
+    const QFontMetricsF title(m_fonts.title, m_painter.device());
+    m_columns = columnsFor(body);
+    m_contentTop = m_area.top() + title.height() + RuleGapMm * m_mm;
+    m_items = items(body, heading);
+
+    // Everything is placed even when it does not fit, so that at the smallest type the page
+    // loses only what runs off its foot.
+    bool fits = true;
+    int column = 0;
+    double y = m_contentTop;
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        Item &item = m_items[i];
+        // A heading stays with what follows it.
+        double need = item.height;
+        if (item.kind == Item::Kind::Heading && i + 1 < m_items.size())
+            need += m_items[i + 1].height;
+        const double gap = y > m_contentTop ? item.gapBefore : 0;
+        if (y + gap + need > m_area.bottom() && y > m_contentTop && column == 0) {
+            column = 1;
+            y = m_contentTop;
+        } else {
+            y += gap;
+        }
+        item.at = QPointF(m_area.left() + column * (m_columns.width + ColumnGapMm * m_mm), y);
+        y += item.height;
+        fits = fits && y <= m_area.bottom();
+    }
+    return fits;
+}
+
+void Sheet::paintItem(const Item &item)
+{
+    const Columns &c = m_columns;
+    const double x = item.at.x();
+    const double y = item.at.y();
+    switch (item.kind) {
+    case Item::Kind::Heading:
+        m_painter.setFont(m_fonts.heading);
+        m_painter.drawText(QRectF(x, y, c.width, item.height), Qt::TextWordWrap, item.text);
+        break;
+    case Item::Kind::Line:
+        m_painter.setFont(m_fonts.body);
+        m_painter.drawText(QRectF(x, y, c.width, item.height), Qt::TextWordWrap, item.text);
+        break;
+    case Item::Kind::Row: {
+        m_painter.setFont(m_fonts.body);
+        const double h = item.height;
+        const QFontMetricsF body(m_fonts.body, m_painter.device());
+        m_painter.drawText(QRectF(x, y, captionWidth(body, *item.row), h), Qt::TextWordWrap,
+                           item.row->caption);
+        const double valueLeft = x + c.caption + c.gap;
+        m_painter.drawText(QRectF(valueLeft, y, c.value, h), Qt::AlignRight | Qt::TextWordWrap,
+                           item.row->value);
+        m_painter.drawText(QRectF(valueLeft + c.value + c.gap, y, c.unit, h), Qt::TextWordWrap,
+                           item.row->unit);
+        break;
+    }
+    case Item::Kind::Drawing: {
+        QPalette paper;
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
+            paper.setColor(role, Qt::white);
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+            paper.setColor(role, Qt::black);
+        paintWindowSection(m_painter, QRectF(x, y, c.width, item.height), m_page.drawing, paper,
+                           m_fonts.body);
+        break;
+    }
+    }
+}
+
+void Sheet::paint()
+{
+    double points = LargestPoints;
+    while (!layOut(points) && points > SmallestPoints)
+        points -= PointStep;
+
+    m_painter.save();
+    m_painter.setClipRect(m_area);
+    m_painter.setPen(Qt::black);
+    const QFontMetricsF title(m_fonts.title, m_painter.device());
+    m_painter.setFont(m_fonts.title);
+    m_painter.drawText(QRectF(m_area.left(), m_area.top(), m_area.width(), title.height()),
+                       Qt::AlignLeft | Qt::AlignBottom, m_page.title);
+    const QFontMetricsF body(m_fonts.body, m_painter.device());
+    m_painter.setFont(m_fonts.body);
+    m_painter.drawText(QRectF(m_area.left(), m_area.top(), m_area.width(),
+                              title.height() - title.descent() + body.descent()),
+                       Qt::AlignRight | Qt::AlignBottom, m_page.date);
+    const double rule = m_area.top() + title.height() + RuleGapMm * m_mm / 3;
+    m_painter.setPen(QPen(Qt::black, 0.25 * m_mm));
+    m_painter.drawLine(QPointF(m_area.left(), rule), QPointF(m_area.right(), rule));
+    m_painter.setPen(Qt::black);
+    for (const Item &item : m_items)
+        paintItem(item);
+    m_painter.restore();
+}
+
+} // namespace
+
+void paintSheetPage(QPainter &painter, const QRectF &area, const SheetPage &page)
+{
+    Sheet(painter, area, page).paint();
+}
+
+bool paintSheet(QPagedPaintDevice &device, const SheetPage &page)
+{
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                             QMarginsF(PageMarginMm, PageMarginMm, PageMarginMm, PageMarginMm),
+                             QPageLayout::Millimeter);
+    if (!device.setPageLayout(layout))
+        return false;
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    paintSheetPage(painter, QRectF(0, 0, device.width(), device.height()), page);
+    return painter.end();
+}
+
+bool writeSheetPdf(const QString &path, const SheetPage &page)
+{
+    // Only a regular file is replaced: a folder, a device or a FIFO at the path stays.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return false;
+    // QSaveFile writes beside the target and renames over it on commit. The PDF writer does
+    // not look at what its writes return, but QSaveFile remembers a failed one; the copy is
+    // flushed before the commit, which would not notice a failure to empty Qt's buffer.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    bool painted = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(page.title);
+        writer.setCreator(QStringLiteral("Namotix"));
+        painted = paintSheet(writer, page);
+    }
+    if (!painted || file.error() != QFileDevice::NoError || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

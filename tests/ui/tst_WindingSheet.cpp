@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The winding sheet as a PDF file: one A4 page whose text pdftotext reads back, Bosnian
+// letters intact, even when the content is too long for the largest type; an existing file is
+// replaced only by a whole new one, and a write that cannot happen leaves it as it was.
+
+#include "TestFiles.h"
+#include "UiFixture.h"
+#include "WindingSheet.h"
+#include "WriteProtect.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+SheetRow row(const char *caption, const char *value, const char *unit = "")
+{
+    return {QString::fromUtf8(caption), QString::fromUtf8(value), QString::fromUtf8(unit)};
+}
+
+// 230 V / 12 V on a 3 × 3 cm core at the core's full 6.75 A, as the window shows it in bs_BA.
+SheetPage workedPage()
+{
+    SheetPage page;
+    page.title = QStringLiteral("Namotajni list");
+    page.date = QStringLiteral("22. 12. 2026.");
+    page.blocks = {
+        {QStringLiteral("Ulazni podaci"),
+         {row("Napon primara:", "230", "V"), row("Napon sekundara:", "12", "V"),
+          row("Stranica A (cm):", "3", "cm"), row("Stranica B (cm):", "3", "cm"),
+          row("Frekvencija:", "50", "Hz"), row("Indukcija:", "1", "T"),
+          row("Gustina struje:", "2,5", "A/mm^2")}},
+        {QStringLiteral("Proračun"),
+         {row("Snaga transformatora:", "81", "W"), row("Broj navojaka primara:", "1151,15"),
+          row("Broj navojaka sekundara:", "60,06"), row("Broj navojaka po voltu:", "5,005"),
+          row("Prečnik žice primara:", "0,424", "mm"),
+          row("Prečnik žice sekundara:", "1,855", "mm")}},
+        {QStringLiteral("Prozor i kalem"),
+         {row("Širina prozora:", "15", "mm"), row("Visina prozora:", "45", "mm"),
+          row("Debljina zida kalema:", "1", "mm"), row("Rubni razmak:", "0", "mm"),
+          row("Struja opterećenja:", "6,75", "A")}},
+        {QStringLiteral("Primar"),
+         {row("Broj navojaka:", "1152"), row("Standardna žica:", "0,425", "mm"),
+          row("Prečnik sa lakom:", "0,466", "mm"), row("AWG:", "25"), row("Paralelnih žica:", "1"),
+          row("Navojaka po sloju:", "92"), row("Broj slojeva:", "13"),
+          row("Izolacija između slojeva:", "0,05", "mm"),
+          row("Izolacija između namotaja:", "0,3", "mm")}},
+        {QStringLiteral("Sekundar"),
+         {row("Broj navojaka:", "61"), row("Standardna žica:", "1,900", "mm"),
+          row("Prečnik sa lakom:", "1,973", "mm"), row("AWG:", "12"), row("Paralelnih žica:", "1"),
+          row("Navojaka po sloju:", "21"), row("Broj slojeva:", "3"),
+          row("Izolacija između slojeva:", "0,05", "mm"),
+          row("Izolacija preko namotaja:", "0,3", "mm")}},
+        {QStringLiteral("Popunjenost i zagrijavanje"),
+         {row("Popunjenost prozora:", "95,18", "%"), row("Namotaji stanu, ali tijesno.", ""),
+          row("Žica 0,425 mm (AWG 25):", "98,4", "m"), row("Žica 1,900 mm (AWG 12):", "6,7", "m"),
+          row("Masa željeza:", "1,177", "kg"), row("Gubici u željezu:", "3,07", "W"),
+          row("Ukupni gubici:", "9,91", "W"), row("Temperatura namotaja:", "64,97", "°C"),
+          row("Zagrijavanje je u granicama klase izolacije.", "")}},
+        {QStringLiteral("Napon"),
+         {row("Napon sekundara pod opterećenjem:", "11,153", "V"),
+          row("Regulacija napona:", "9,20", "%"), row("Stepen iskorištenja:", "88,37", "%"),
+          row("Preporučeni broj navojaka sekundara:", "66"), row("Slova: čćšžđ ČĆŠŽĐ", "")}},
+    };
+    page.drawingBefore = 5;
+    page.drawingHeading = QStringLiteral("Presjek prozora");
+    WindowSection &s = page.drawing;
+    s.valid = true;
+    s.windowWidth = 15;
+    s.windowHeight = 45;
+    s.bobbinWall = 1;
+    s.layerInsulation = 0.05;
+    s.windingInsulation = 0.3;
+    s.windings = {WindowSection::Winding{1152, 1, 0.466, 92, 13}, {61, 1, 1.973, 21, 3}};
+    s.fillText = QStringLiteral("95,18");
+    return page;
+}
+
+// What a command-line tool prints, or nothing when it does not run to a clean end.
+std::optional<QString> run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pageCount(const QString &pdf)
+{
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf}).value_or(QString());
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                                         QRegularExpression::MultilineOption)
+                                          .match(info);
+    return m.hasMatch() ? m.captured(1) : QStringLiteral("<none>");
+}
+
+QString pageSize(const QString &pdf)
+{
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf}).value_or(QString());
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^Page size:\\s+(.*)$"),
+                                                         QRegularExpression::MultilineOption)
+                                          .match(info);
+    return m.hasMatch() ? m.captured(1) : QStringLiteral("<none>");
+}
+
+// The page's text laid out as on paper, runs of spaces as one.
+QString pageText(const QString &pdf)
+{
+    QString text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                          QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
+            .value_or(QString());
+    return text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+}
+
+} // namespace
+
+class tst_WindingSheet : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_text; // of the worked page, written once
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        for (const char *tool : {"pdftotext", "pdfinfo"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                QSKIP("poppler-utils are not installed");
+        }
+        QVERIFY(m_dir.isValid());
+        const QString pdf = m_dir.filePath(QStringLiteral("namotajni-list.pdf"));
+        QVERIFY(writeSheetPdf(pdf, workedPage()));
+        QCOMPARE(pageCount(pdf), QStringLiteral("1"));
+        QVERIFY2(pageSize(pdf).contains(QStringLiteral("(A4)")), qPrintable(pageSize(pdf)));
+        m_text = pageText(pdf);
+    }
+
+    void pageReadsBack_data()
+    {
+        QTest::addColumn<QString>("line"); // caption, value and unit on one line of the page
+        QTest::newRow("title") << QStringLiteral("Namotajni list");
+        QTest::newRow("date") << QStringLiteral("22. 12. 2026.");
+        QTest::newRow("input") << QStringLiteral("Napon primara: 230 V");
+        QTest::newRow("input with unit ^") << QStringLiteral("Gustina struje: 2,5 A/mm^2");
+        QTest::newRow("design result") << QStringLiteral("Prečnik žice sekundara: 1,855 mm");
+        QTest::newRow("primary turns") << QStringLiteral("Broj navojaka: 1152");
+        QTest::newRow("secondary turns") << QStringLiteral("Broj navojaka: 61");
+        QTest::newRow("wire") << QStringLiteral("Prečnik sa lakom: 1,973 mm");
+        QTest::newRow("layers") << QStringLiteral("Broj slojeva: 13");
+        QTest::newRow("insulation") << QStringLiteral("Izolacija između slojeva: 0,05 mm");
+        QTest::newRow("fill verdict") << QStringLiteral("Namotaji stanu, ali tijesno.");
+        QTest::newRow("heat verdict")
+            << QStringLiteral("Zagrijavanje je u granicama klase izolacije.");
+        QTest::newRow("degrees") << QStringLiteral("Temperatura namotaja: 64,97 °C");
+        QTest::newRow("long caption") << QStringLiteral("Preporučeni broj navojaka sekundara: 66");
+        QTest::newRow("letters") << QStringLiteral("Slova: čćšžđ ČĆŠŽĐ");
+        QTest::newRow("drawing heading") << QStringLiteral("Presjek prozora");
+        QTest::newRow("drawing legend") << QStringLiteral("Sekundar: 3 sloja");
+        QTest::newRow("drawing fill") << QStringLiteral("Popunjenost prozora: 95,18 %");
+    }
+    void pageReadsBack()
+    {
+        QFETCH(QString, line);
+        QVERIFY2(m_text.contains(line), qPrintable(m_text));
+    }
+
+    // Twice the content still makes one page, in smaller type, every line on it.
+    void longContentStaysOnOnePage()
+    {
+        SheetPage page = workedPage();
+        page.blocks << workedPage().blocks;
+        page.blocks.last().rows.append(row("Posljednji red lista:", "42", "mm"));
+        const QString pdf = m_dir.filePath(QStringLiteral("dugi-list.pdf"));
+        QVERIFY(writeSheetPdf(pdf, page));
+        QCOMPARE(pageCount(pdf), QStringLiteral("1"));
+        const QString text = pageText(pdf);
+        QCOMPARE(text.count(QStringLiteral("Broj navojaka: 1152")), 2);
+        QVERIFY(text.contains(QStringLiteral("Posljednji red lista: 42 mm")));
+    }
+
+    void replacesAWholeFile()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("namotajni-list.pdf"));
+        const QByteArray old(1 << 20, 'x');
+        QVERIFY(writeFile(pdf, old));
+        QVERIFY(writeSheetPdf(pdf, workedPage()));
+        const QByteArray bytes = fileBytes(pdf);
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+        QVERIFY(!bytes.contains("xxxxxxxx"));
+        QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("namotajni-list.pdf")});
+        QCOMPARE(pageCount(pdf), QStringLiteral("1"));
+    }
+
+    void failureLeavesTheFileAsItWas_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::newRow("read-only folder") << QStringLiteral("read-only folder");
+        QTest::newRow("folder at the path") << QStringLiteral("folder");
+    }
+    void failureLeavesTheFileAsItWas()
+    {
+        QFETCH(QString, obstacle);
+        QTemporaryDir dir;
+        const QString old = dir.filePath(QStringLiteral("namotajni-list.pdf"));
+        const QByteArray oldBytes("%PDF-1.4 an earlier sheet\n");
+        QVERIFY(writeFile(old, oldBytes));
+        QString path = old;
+        if (obstacle == QLatin1String("folder")) {
+            path = dir.filePath(QStringLiteral("list.pdf"));
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("list.pdf")));
+        }
+        const QStringList before = folderEntries(dir.path());
+        {
+            std::optional<WriteProtect> guard;
+            if (obstacle == QLatin1String("read-only folder")) {
+                guard.emplace(dir.path());
+                if (!guard->isEffective())
+                    QSKIP("the folder cannot be made read-only here");
+            }
+            QVERIFY(!writeSheetPdf(path, workedPage()));
+        }
+        QCOMPARE(fileBytes(old), oldBytes);
+        QCOMPARE(folderEntries(dir.path()), before);
+        QVERIFY(QFileInfo(path).exists());
+    }
+};
+
+NAMOTIX_UI_TEST_MAIN(tst_WindingSheet)
+#include "tst_WindingSheet.moc"

@@ -1,0 +1,418 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's cut as the view paints it: for the worked designs every layer of both windings
+// is a band where the scale puts it, light theme and dark, at one and two device pixels per
+// pixel; a coil that does not fit shows red past the leg's face and nowhere else; a fitting
+// one has no red; the empty view is an empty window; a palette change repaints; and the
+// accessible description names the layers and the fill in Bosnian.
+
+#include "UiFixture.h"
+#include "WindowSectionView.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <cmath>
+
+Q_DECLARE_METATYPE(WindowSection)
+
+namespace {
+
+using Winding = WindowSection::Winding;
+
+// A 15 × 45 mm window with a 1 mm bobbin wall, 0.05 mm between layers and 0.3 mm between
+// windings, as the winding check fills in for A = 3 cm.
+WindowSection section(Winding primary, Winding secondary, const QString &fill, double margin = 0,
+                      double width = 15)
+{
+    WindowSection s;
+    s.valid = true;
+    s.windowWidth = width;
+    s.windowHeight = 45;
+    s.bobbinWall = 1;
+    s.edgeMargin = margin;
+    s.layerInsulation = 0.05;
+    s.windingInsulation = 0.3;
+    s.windings = {primary, secondary};
+    s.fillText = fill;
+    return s;
+}
+
+// 230 V / 12 V on a 3 × 3 cm core: 1152 and 61 turns.
+WindowSection fullLoad() // 6.75 A
+{
+    return section({1152, 1, 0.466, 92, 13}, {61, 1, 1.973, 21, 3}, QStringLiteral("95,18"));
+}
+WindowSection lightLoad() // 3 A
+{
+    return section({1152, 1, 0.334, 128, 9}, {61, 1, 1.316, 32, 2}, QStringLiteral("51,25"));
+}
+
+enum class Tone
+{
+    Other,
+    Primary,   // light copper
+    Secondary, // dark copper, or its hatch
+    Red,
+    Steel,
+};
+
+Tone toneOf(const QColor &c)
+{
+    const double s = c.hsvSaturationF();
+    const double v = c.valueF();
+    const int h = c.hsvHue();
+    if (s < 0.12 && v > 0.5 && v < 0.75)
+        return Tone::Steel;
+    if (s >= 0.5 && v >= 0.45 && (h <= 8 || h >= 350))
+        return Tone::Red;
+    if (h >= 12 && h <= 40 && s >= 0.35)
+        return v >= 0.8 ? Tone::Primary : v >= 0.38 ? Tone::Secondary : Tone::Other;
+    return Tone::Other;
+}
+
+struct Run
+{
+    double start, end; // logical px, pixel edges
+};
+
+// Runs of one tone along a row of device pixels, at least `least` logical px long: the
+// blend at a band's edge is a pixel or two, a band is many more.
+QList<Run> runsOf(const QImage &image, int y, Tone tone, double dpr, double least)
+{
+    QList<Run> runs;
+    int start = -1;
+    for (int x = 0; x <= image.width(); ++x) {
+        const bool in = x < image.width() && toneOf(image.pixelColor(x, y)) == tone;
+        if (in && start < 0)
+            start = x;
+        if (!in && start >= 0) {
+            if ((x - start) / dpr >= least)
+                runs.append({start / dpr, x / dpr});
+            start = -1;
+        }
+    }
+    return runs;
+}
+
+// The scale rule of the view, worked out here from its description: the picture
+// (W + W/2) × (H + min(W, H)/2) mm, uniform, as large as fits into the view less f/2 on the
+// left, 2f + f at the top, f + f on the right and 2f + f at the bottom, centred there.
+struct Expected
+{
+    double scale;
+    QPointF window; // the window's top left corner, logical px
+};
+
+Expected expectedFrame(QSizeF view, double f, double w, double h)
+{
+    const double left = f / 2, top = 3 * f, right = 2 * f, bottom = 3 * f;
+    const double areaW = view.width() - left - right;
+    const double areaH = view.height() - top - bottom;
+    const double extentW = w + w / 2;
+    const double extentH = h + std::min(w, h) / 2;
+    const double k = std::min(areaW / extentW, areaH / extentH);
+    const double pictureLeft = left + (areaW - extentW * k) / 2;
+    const double pictureTop = top + (areaH - extentH * k) / 2;
+    return {k, QPointF(pictureLeft + w / 4 * k, pictureTop + std::min(w, h) / 4 * k)};
+}
+
+QImage render(WindowSectionView &view, double dpr)
+{
+    QImage image(view.size() * dpr, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(dpr);
+    image.fill(view.palette().color(QPalette::Window));
+    view.render(&image);
+    return image;
+}
+
+QColor at(const QImage &image, double dpr, QPointF logical)
+{
+    return image.pixelColor(int(logical.x() * dpr), int(logical.y() * dpr));
+}
+
+const QSize ViewSize(400, 1000);
+
+} // namespace
+
+class tst_WindowSectionView : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<UiFixture> m_fixture;
+
+    static void prepare(WindowSectionView &view, const WindowSection &s)
+    {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(9);
+        view.setFont(font);
+        view.resize(ViewSize);
+        view.setSection(s);
+    }
+
+private Q_SLOTS:
+    void init() { m_fixture = std::make_unique<UiFixture>(); }
+    void cleanup()
+    {
+        m_fixture->verifyClean();
+        m_fixture.reset();
+    }
+
+    void layersAreBandsToScale_data()
+    {
+        QTest::addColumn<WindowSection>("section");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<double>("dpr");
+        QTest::addColumn<double>("secondaryEnd"); // mm from the tongue, worked out by hand
+        QTest::addColumn<int>("lastPrimaryTurns");
+
+        // 6.75 A: b1 = 13 × 0.466 + 12 × 0.05 = 6.658, b2 = 3 × 1.973 + 2 × 0.05 = 6.019;
+        // the last primary layer holds 1152 − 12 × 92 = 48 turns.
+        QTest::newRow("6.75 A, light") << fullLoad() << false << 1.0 << 13.977 << 48;
+        QTest::newRow("6.75 A, dark, scale 2") << fullLoad() << true << 2.0 << 13.977 << 48;
+        // 3 A: b1 = 9 × 0.334 + 8 × 0.05 = 3.406, b2 = 2 × 1.316 + 0.05 = 2.682; 1152 = 9 × 128.
+        QTest::newRow("3 A, light, scale 2") << lightLoad() << false << 2.0 << 7.388 << 128;
+        // A 1.5 mm margin leaves 40 mm: 119 and 30 turns per layer, 10 and 3 layers,
+        // b1 = 3.34 + 0.45, b2 = 3.948 + 0.1; the last layers hold 81 turns and 1.
+        QTest::newRow("3 A, margin 1.5 mm, dark")
+            << section({1152, 1, 0.334, 119, 10}, {61, 1, 1.316, 30, 3}, QStringLiteral("64,25"),
+                       1.5)
+            << true << 1.0 << 9.138 << 81;
+        // Two 0.942 mm strands per secondary turn: floor(43 / 1.884) = 22 per layer, 3 layers,
+        // b2 = 2.826 + 0.1.
+        QTest::newRow("3 A, two secondary strands")
+            << section({1152, 1, 0.334, 128, 9}, {61, 2, 0.942, 22, 3}, QStringLiteral("52,21"))
+            << false << 1.0 << 7.632 << 128;
+    }
+    void layersAreBandsToScale()
+    {
+        QFETCH(WindowSection, section);
+        QFETCH(bool, dark);
+        QFETCH(double, dpr);
+        QFETCH(double, secondaryEnd);
+        QFETCH(int, lastPrimaryTurns);
+
+        WindowSectionView view;
+        if (dark)
+            view.setPalette(darkPalette());
+        prepare(view, section);
+        const QImage image = render(view, dpr);
+
+        const double f = QFontMetricsF(view.font(), &view).height();
+        const Expected frame =
+            expectedFrame(view.size(), f, section.windowWidth, section.windowHeight);
+        const double k = frame.scale;
+        const auto px = [&](double xMm, double yMm) {
+            return frame.window + QPointF(xMm * k, yMm * k);
+        };
+        const Winding &p = section.windings[0];
+        const Winding &s = section.windings[1];
+        const double li = section.layerInsulation;
+
+        // The window's edges: steel outside, the bobbin wall and free space inside.
+        const double mid = section.windowHeight / 2;
+        QCOMPARE(toneOf(at(image, dpr, px(0, mid) - QPointF(1.5, 0))), Tone::Steel);
+        QCOMPARE(toneOf(at(image, dpr, px(section.windowWidth, mid) + QPointF(1.5, 0))),
+                 Tone::Steel);
+        QVERIFY(toneOf(at(image, dpr, px(section.windowWidth, mid) - QPointF(1.5, 0))) !=
+                Tone::Steel);
+
+        // Every layer, one turn's height below the flange and margin: all are that tall.
+        const double top = section.bobbinWall + section.edgeMargin;
+        const double y = px(0, top + 0.5 * std::min(p.overall, s.strands * s.overall)).y();
+        const double b1 = p.layers * p.overall + (p.layers - 1) * li;
+        const double secondaryStart = section.bobbinWall + b1 + section.windingInsulation;
+        QCOMPARE_LE(
+            std::abs(secondaryStart + s.layers * s.overall + (s.layers - 1) * li - secondaryEnd),
+            1e-9);
+        const double least = 0.5 * std::min(p.overall, s.overall) * k;
+        for (const auto &[tone, winding, start] :
+             {std::tuple{Tone::Primary, p, section.bobbinWall},
+              std::tuple{Tone::Secondary, s, secondaryStart}}) {
+            const QList<Run> runs = runsOf(image, int(y * dpr), tone, dpr, least);
+            QCOMPARE(runs.size(), winding.layers);
+            for (int i = 0; i < winding.layers; ++i) {
+                const double left = px(start + i * (winding.overall + li), 0).x();
+                const double right = left + winding.overall * k;
+                QVERIFY2(std::abs(runs[i].start - left) <= 1 && std::abs(runs[i].end - right) <= 1,
+                         qPrintable(QStringLiteral("layer %1: %2–%3 px, expected %4–%5")
+                                        .arg(i)
+                                        .arg(runs[i].start)
+                                        .arg(runs[i].end)
+                                        .arg(left)
+                                        .arg(right)));
+            }
+        }
+
+        // The last primary layer is only as tall as its turns; a full one reaches further.
+        const auto columnRun = [&](double xMm) {
+            const int x = int(px(xMm, 0).x() * dpr);
+            int first = -1, last = -1;
+            for (int row = 0; row < image.height(); ++row) {
+                if (toneOf(image.pixelColor(x, row)) == Tone::Primary) {
+                    if (first < 0)
+                        first = row;
+                    last = row;
+                }
+            }
+            return Run{first / dpr, (last + 1) / dpr};
+        };
+        const double lastCentre =
+            section.bobbinWall + (p.layers - 1) * (p.overall + li) + p.overall / 2;
+        const Run last = columnRun(lastCentre);
+        QVERIFY(std::abs(last.start - px(0, top).y()) <= 1);
+        QVERIFY(std::abs(last.end - px(0, top + lastPrimaryTurns * p.overall).y()) <= 1);
+        const Run full = columnRun(section.bobbinWall + p.overall / 2);
+        QVERIFY(std::abs(full.end - px(0, top + p.turnsPerLayer * p.overall).y()) <= 1);
+
+        // It fits: nothing red.
+        for (int row = 0; row < image.height(); ++row) {
+            for (int x = 0; x < image.width(); ++x)
+                QVERIFY2(toneOf(image.pixelColor(x, row)) != Tone::Red,
+                         qPrintable(QStringLiteral("red at %1, %2").arg(x).arg(row)));
+        }
+    }
+
+    void overflowIsRedPastTheLeg_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addRow("light") << false;
+        QTest::addRow("dark") << true;
+    }
+    void overflowIsRedPastTheLeg()
+    {
+        QFETCH(bool, dark);
+        // 6.75 A in a 13 mm wide window: the last secondary layer runs from 12.004 to 13.977
+        // mm and its insulation on to 14.277 mm, 1.277 mm past the leg's face.
+        WindowSection s = fullLoad();
+        s.windowWidth = 13;
+        s.fillText = QStringLiteral("109,82");
+        WindowSectionView view;
+        if (dark)
+            view.setPalette(darkPalette());
+        prepare(view, s);
+        const QImage image = render(view, 1);
+        const double f = QFontMetricsF(view.font(), &view).height();
+        const Expected frame = expectedFrame(view.size(), f, 13, 45);
+        const double k = frame.scale;
+        const double y = frame.window.y() + 2 * k;
+
+        QList<Run> red = runsOf(image, int(y), Tone::Red, 1, 2);
+        QCOMPARE(red.size(), 1);
+        QVERIFY(std::abs(red[0].start - (frame.window.x() + 13 * k)) <= 1);
+        QVERIFY(std::abs(red[0].end - (frame.window.x() + 14.277 * k)) <= 1);
+        // Inside the window the layer keeps its colour; past the coil the leg is steel.
+        QCOMPARE(toneOf(at(image, 1, QPointF(frame.window.x() + 12.5 * k, y))), Tone::Secondary);
+        QCOMPARE(toneOf(at(image, 1, QPointF(frame.window.x() + 14.8 * k, y))), Tone::Steel);
+        QCOMPARE(view.accessibleDescription().contains(QStringLiteral("prelaze ivicu prozora")),
+                 true);
+    }
+
+    void emptyViewShowsTheBareWindow()
+    {
+        WindowSection s;
+        s.windowWidth = 15;
+        s.windowHeight = 45;
+        s.emptyText = QStringLiteral("Prvo izračunajte transformator.");
+        WindowSectionView view;
+        prepare(view, s);
+        const QImage image = render(view, 1);
+        const double f = QFontMetricsF(view.font(), &view).height();
+        const Expected frame = expectedFrame(view.size(), f, 15, 45);
+        const QColor base = view.palette().color(QPalette::Base);
+        QCOMPARE(at(image, 1, frame.window + QPointF(7.5 * frame.scale, 22.5 * frame.scale)), base);
+        for (int row = 0; row < image.height(); ++row) {
+            for (int x = 0; x < image.width(); ++x) {
+                const Tone tone = toneOf(image.pixelColor(x, row));
+                QVERIFY(tone != Tone::Primary && tone != Tone::Secondary && tone != Tone::Red);
+            }
+        }
+        QCOMPARE(view.accessibleDescription(),
+                 QStringLiteral("Presjek prozora: Prvo izračunajte transformator."));
+    }
+
+    void repaintsOnPaletteChange()
+    {
+        WindowSectionView view;
+        prepare(view, lightLoad());
+        showActive(&view, QStringLiteral("the window's cut"));
+        int paints = 0;
+        struct Counter : QObject
+        {
+            int *count;
+            explicit Counter(int *c) : count(c) {}
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    ++*count;
+                return false;
+            }
+        } counter(&paints);
+        view.installEventFilter(&counter);
+        QTest::qWait(50);
+        const int before = paints;
+        PaletteScope dark(darkPalette());
+        QTRY_VERIFY(paints > before);
+
+        const QImage image = view.grab().toImage();
+        const double f = QFontMetricsF(view.font(), &view).height();
+        const Expected frame = expectedFrame(view.size(), f, 15, 45);
+        // Free space right of the coil (which ends at 7.688 mm) shows the dark base.
+        const double dpr = image.devicePixelRatio();
+        QCOMPARE(at(image, dpr, frame.window + QPointF(11 * frame.scale, 22.5 * frame.scale)),
+                 QColor(35, 35, 35));
+    }
+
+    void describesWhatItShows_data()
+    {
+        QTest::addColumn<WindowSection>("section");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("6.75 A")
+            << fullLoad()
+            << QStringLiteral("Presjek prozora, širina 15 mm, visina 45 mm. Primar: 13 slojeva, "
+                              "92 navojka po sloju. Sekundar: 3 sloja, 21 navojak po sloju. "
+                              "Popunjenost prozora: 95,18 %.");
+        QTest::newRow("3 A")
+            << lightLoad()
+            << QStringLiteral("Presjek prozora, širina 15 mm, visina 45 mm. Primar: 9 slojeva, "
+                              "128 navojaka po sloju. Sekundar: 2 sloja, 32 navojka po sloju. "
+                              "Popunjenost prozora: 51,25 %.");
+        // Bosnian plurals: 1 and 21 take the singular, 2 to 4 and 22 to 24 the paucal, 11 to
+        // 14 and 111 the genitive plural.
+        WindowSection counts =
+            section({111, 1, 0.2, 11, 11}, {24, 1, 0.2, 24, 1}, QStringLiteral("10"));
+        counts.windowWidth = 13.5;
+        QTest::newRow("plurals 11, 1, 24")
+            << counts
+            << QStringLiteral("Presjek prozora, širina 13,5 mm, visina 45 mm. Primar: 11 "
+                              "slojeva, 11 navojaka po sloju. Sekundar: 1 sloj, 24 navojka po "
+                              "sloju. Popunjenost prozora: 10 %.");
+        QTest::newRow("plurals 21, 22, 12, 112")
+            << section({462, 1, 0.2, 22, 21}, {1344, 1, 0.2, 112, 12}, QStringLiteral("80"))
+            << QStringLiteral("Presjek prozora, širina 15 mm, visina 45 mm. Primar: 21 sloj, "
+                              "22 navojka po sloju. Sekundar: 12 slojeva, 112 navojaka po "
+                              "sloju. Popunjenost prozora: 80 %.");
+        WindowSection thick = fullLoad();
+        thick.windings[1].layers = 0;
+        thick.windings[1].turnsPerLayer = 0;
+        thick.fillText.clear();
+        QTest::newRow("secondary beyond the table")
+            << thick
+            << QStringLiteral("Presjek prozora, širina 15 mm, visina 45 mm. Primar: 13 slojeva, "
+                              "92 navojka po sloju. Sekundar: ne može se namotati.");
+        QTest::newRow("no result")
+            << WindowSection{} << QStringLiteral("Presjek prozora: Nema rezultata za prikaz.");
+    }
+    void describesWhatItShows()
+    {
+        QFETCH(WindowSection, section);
+        QFETCH(QString, description);
+        LocaleScope locale(QStringLiteral("bs_BA"));
+        WindowSectionView view;
+        view.setSection(section);
+        QCOMPARE(view.accessibleDescription(), description);
+        QCOMPARE(view.accessibleName(), QStringLiteral("Presjek prozora"));
+    }
+};
+
+NAMOTIX_UI_TEST_MAIN(tst_WindowSectionView)
+#include "tst_WindowSectionView.moc"
