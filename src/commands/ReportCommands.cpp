@@ -3,8 +3,8 @@
 
 #include "OpenFiles.h"
 #include "PrintAdapter.h"
-#include "ProgramMessages.h"
 #include "ReportText.h"
+#include "SaveCommand.h"
 #include "SaveCopies.h"
 #include "SaveDialogAdapter.h"
 
@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <optional>
 #include <utility>
 
@@ -21,24 +20,6 @@ namespace {
 const QString SaveTitle = QStringLiteral("Saćuvaj rezultat");
 const QString SaveFilter = QStringLiteral("Tekst Dokument (*.txt)");
 const QString SaveSuffix = QStringLiteral("txt");
-const QString ReplaceQuestion =
-    QStringLiteral("Datoteka sa tim imenom već postoji. Dali želite li da je prepišete?");
-const QString NotSavedText = QStringLiteral("Datoteka nije sačuvana!");
-const QString NotPrintedText = QStringLiteral("Štampanje nije uspjelo!");
-
-// The program's own folder holds its configuration, so reports start among the user's
-// documents, or in the home folder where there is no documents folder.
-QString documentsFolder()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
-}
-
-void warn(QWidget *parent, const Desktop &desktop, const QString &text)
-{
-    showMessage(desktop, parent, MessageBoxAdapter::Icon::Exclamation, text);
-}
-
 // Removes the scratch file however the command ends.
 class ScratchFile
 {
@@ -76,20 +57,13 @@ void removeReportLeftovers(const QString &path)
 
 void SaveReport(QWidget *parent, const Desktop &desktop, const ReportSource &source)
 {
-    const SaveDialogAdapter::Request dialog{SaveTitle, SaveFilter, SaveSuffix, documentsFolder()};
-    for (;;) {
-        const std::optional<QString> path = desktop.saveDialog->askPath(parent, dialog);
-        if (!path || path->isEmpty())
-            return;
-        if (QFileInfo::exists(*path)) {
-            if (!askYesNo(desktop, parent, MessageBoxAdapter::Icon::Exclamation, ReplaceQuestion))
-                continue; // a fresh dialog with an empty name
-        }
-        removeReportLeftovers(*path);
-        if (!WriteReport(*path, source, false))
-            warn(parent, desktop, NotSavedText + u'\n' + QDir::toNativeSeparators(*path));
+    const std::optional<QString> path = askSavePath(
+        parent, desktop, {SaveTitle, SaveFilter, SaveSuffix, documentsFolder(), QString()});
+    if (!path)
         return;
-    }
+    removeReportLeftovers(*path);
+    if (!WriteReport(*path, source, false))
+        warnNotSaved(parent, desktop, *path);
 }
 
 void PrintReport(QWidget *parent, const Desktop &desktop, const ReportSource &source)
@@ -98,7 +72,7 @@ void PrintReport(QWidget *parent, const Desktop &desktop, const ReportSource &so
     if (!job)
         return;
     if (desktop.programFolder.isEmpty()) {
-        warn(parent, desktop, NotPrintedText); // no folder for the scratch file
+        warnNotPrinted(parent, desktop); // no folder for the scratch file
         return;
     }
 
@@ -116,7 +90,7 @@ void PrintReport(QWidget *parent, const Desktop &desktop, const ReportSource &so
     }
 
     if (!lines || !job->printLines(*lines))
-        warn(parent, desktop, NotPrintedText);
+        warnNotPrinted(parent, desktop);
 }
 
 void removePrintLeftovers(const QString &programFolder)

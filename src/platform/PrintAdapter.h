@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Printing lines of text on paper. A command asks choosePrinter for the printer the user
-// confirmed in the print dialog, then hands its lines to that job, so the report goes to the
-// printer, the number of copies and the file the user chose.
+// Printing on paper. A command asks choosePrinter for the printer the user confirmed in the
+// print dialog, then hands that job its lines of text (the report) or a page to paint (the
+// winding sheet), so they go to the printer, the number of copies and the file the user chose.
 //
 // Nothing here names Qt's printing classes: the program passes a QtPrintAdapter
 // (QtPrintAdapter.h). Tests use it too and replace only its dialog, so the page layout they
@@ -9,8 +9,12 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 
+class QPageLayout;
+class QPainter;
+class QRectF;
 class QWidget;
 
 // A printer as the user set it up in the print dialog.
@@ -22,6 +26,13 @@ public:
     // as many copies as the printer asks for, named after the program in the print queue
     // unless the printer has a name for it. False when the printer refused or failed.
     virtual bool printLines(const QStringList &lines) = 0;
+
+    // Draws one page into the printable area of paper laid out as `layout`; the painter's
+    // coordinates start at that area's top left, in the printer's pixels.
+    using PagePainter = std::function<void(QPainter &painter, const QRectF &area)>;
+    // Prints `paint`'s page as one document, as many copies as the printer asks for, named
+    // like printLines' documents. False when the printer refused the layout or failed.
+    virtual bool printPage(const QPageLayout &layout, const PagePainter &paint) = 0;
 };
 
 class PrintAdapter

@@ -43,6 +43,11 @@ bool QtPrintJob::printLines(const QStringList &lines)
     return QtPrintAdapter::printLines(*m_printer, lines);
 }
 
+bool QtPrintJob::printPage(const QPageLayout &layout, const PagePainter &paint)
+{
+    return QtPrintAdapter::printPage(*m_printer, layout, paint);
+}
+
 QFont QtPrintAdapter::pageFont()
 {
     const QString preferred = QStringLiteral("Lucida Console");
@@ -77,11 +82,15 @@ void drawLine(QPainter &painter, const QFontMetricsF &metrics, qreal tabStop, qr
 
 } // namespace
 
-bool QtPrintAdapter::printLines(QPrinter &printer, const QStringList &lines)
+namespace {
+
+// Begins a document on `printer` as the program's print jobs do and paints every copy with
+// `page`, a new sheet for each; false when the printer refused or failed.
+bool printCopies(QPrinter &printer, const std::function<void(QPainter &)> &setUp,
+                 const std::function<void(QPainter &)> &page)
 {
     if (printer.docName().isEmpty())
         printer.setDocName(BuildInfo::ApplicationTitle); // the job's name in the print queue
-    printer.setPageOrientation(QPageLayout::Portrait);
     // Coordinates start at the top left of the printable area.
     printer.setFullPage(false);
     // Where the printer system makes the copies itself (CUPS), it gets one document and the
@@ -91,22 +100,50 @@ bool QtPrintAdapter::printLines(QPrinter &printer, const QStringList &lines)
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    painter.setFont(pageFont());
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    const qreal tabStop = TabWidthInCharacters * metrics.horizontalAdvance(u' ');
-
+    setUp(painter);
     bool ok = true;
     for (int copy = 0; copy < copies && ok; ++copy) {
         if (copy > 0 && !printer.newPage()) {
             ok = false;
             break;
         }
-        qreal baseline = metrics.ascent();
-        for (const QString &line : lines) {
-            drawLine(painter, metrics, tabStop, baseline, line);
-            baseline += metrics.lineSpacing();
-        }
+        page(painter);
     }
     const bool ended = painter.end();
     return ok && ended && printer.printerState() != QPrinter::Error;
+}
+
+} // namespace
+
+bool QtPrintAdapter::printLines(QPrinter &printer, const QStringList &lines)
+{
+    printer.setPageOrientation(QPageLayout::Portrait);
+    QFontMetricsF metrics(pageFont());
+    qreal tabStop = 0;
+    return printCopies(
+        printer,
+        [&metrics, &tabStop](QPainter &painter) {
+            painter.setFont(pageFont());
+            metrics = QFontMetricsF(painter.font(), painter.device());
+            tabStop = TabWidthInCharacters * metrics.horizontalAdvance(u' ');
+        },
+        [&metrics, &tabStop, &lines](QPainter &painter) {
+            qreal baseline = metrics.ascent();
+            for (const QString &line : lines) {
+                drawLine(painter, metrics, tabStop, baseline, line);
+                baseline += metrics.lineSpacing();
+            }
+        });
+}
+
+bool QtPrintAdapter::printPage(QPrinter &printer, const QPageLayout &layout,
+                               const PrintJob::PagePainter &paint)
+{
+    if (!printer.setPageLayout(layout))
+        return false;
+    return printCopies(
+        printer, [](QPainter &) {},
+        [&printer, &paint](QPainter &painter) {
+            paint(painter, QRectF(0, 0, printer.width(), printer.height()));
+        });
 }

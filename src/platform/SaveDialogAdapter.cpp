@@ -9,6 +9,8 @@ std::optional<QString> QtSaveDialogAdapter::askPath(QWidget *parent, const Reque
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
     // The command asks its own question before it replaces a file.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     // Qt ships no Bosnian texts for its own dialog; the labels the user reads first are ours.

@@ -18,10 +18,11 @@ public:
         QString filter;        // one filter, "Description (*.ext)"
         QString defaultSuffix; // added to a name typed without one
         QString folder;        // where the dialog opens
+        QString fileName;      // the name it suggests; empty for none
     };
 
     virtual ~SaveDialogAdapter() = default;
-    // Shows the dialog modally over `parent` with an empty file name. The confirmed full
+    // Shows the dialog modally over `parent` with the suggested file name. The confirmed full
     // path, or nothing when the user cancelled. The dialog itself never asks about
     // replacing an existing file; the caller does.
     virtual std::optional<QString> askPath(QWidget *parent, const Request &request) = 0;

@@ -74,7 +74,7 @@ private Q_SLOTS:
 
         QtSaveDialogAdapter adapter;
         const std::optional<QString> path = adapter.askPath(
-            &m_parent, {"Saćuvaj rezultat", "Tekst Dokument (*.txt)", "txt", folder});
+            &m_parent, {"Saćuvaj rezultat", "Tekst Dokument (*.txt)", "txt", folder, ""});
 
         m_fixture->verifyClean();
         QCOMPARE(shownTitle, "Saćuvaj rezultat");
