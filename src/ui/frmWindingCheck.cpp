@@ -5,6 +5,7 @@
 #include "ControlSizing.h"
 #include "NumericField.h"
 #include "ToolWindow.h"
+#include "WindingCheckText.h"
 #include "WindowFont.h"
 #include "WindowPlacement.h"
 
@@ -123,9 +124,11 @@ QGridLayout *frmWindingCheck::createFieldSection()
     grid->setColumnStretch(3, 1);
 
     // Until a design arrives only the bobbin and insulation have values of their own.
-    const WindingFields defaults = DefaultWindingFields(WindingDesign{});
-    for (const int i : {FieldBobbinWall, FieldLayerInsulation, FieldWindingInsulation})
-        txtField[i]->setText(defaults[i]);
+    const WindingFields defaults = defaultWindingFields(WindingDesign{});
+    for (int i = FieldBobbinWall; i < WindingFieldCount; ++i) {
+        if (i != FieldLoadCurrent)
+            txtField[i]->setText(defaults[i]);
+    }
     return grid;
 }
 
@@ -143,7 +146,7 @@ QGridLayout *frmWindingCheck::createResultSection()
         grid->addWidget(lblColumn[k], 0, 1 + k);
     }
     for (int r = 0; r < WindingRowCount; ++r) {
-        lblRow[r] = createCaption(WindingRowCaptions[r], indexedName("lblRow", r));
+        lblRow[r] = createCaption(WindingRows[r].caption, indexedName("lblRow", r));
         grid->addWidget(lblRow[r], 1 + r, 0);
         for (int k = 0; k < WindingCount; ++k) {
             lblValue[k][r] = createValue(indexedName(k == 0 ? "lblPrimary" : "lblSecondary", r));
@@ -151,7 +154,7 @@ QGridLayout *frmWindingCheck::createResultSection()
         }
         // The caption names the primary's value; the column heading names the secondary's.
         lblRow[r]->setBuddy(lblValue[0][r]);
-        lblRowUnit[r] = createUnit(WindingRowUnits[r], indexedName("lblRowUnit", r));
+        lblRowUnit[r] = createUnit(WindingRows[r].unit, indexedName("lblRowUnit", r));
         grid->addWidget(lblRowUnit[r], 1 + r, 3);
     }
     grid->setColumnMinimumWidth(3,
@@ -166,10 +169,10 @@ QGridLayout *frmWindingCheck::createTotalSection()
     grid->setVerticalSpacing(RowSpacing);
     int line = 0;
     for (int t = 0; t < WindingTotalCount; ++t) {
-        lblTotal[t] = createCaption(WindingTotalCaptions[t], indexedName("lblTotal", t));
+        lblTotal[t] = createCaption(WindingTotals[t].caption, indexedName("lblTotal", t));
         lblTotalOut[t] = createValue(indexedName("lblTotalOut", t));
         lblTotal[t]->setBuddy(lblTotalOut[t]);
-        lblTotalUnit[t] = createUnit(WindingTotalUnits[t], indexedName("lblTotalUnit", t));
+        lblTotalUnit[t] = createUnit(WindingTotals[t].unit, indexedName("lblTotalUnit", t));
         grid->addWidget(lblTotal[t], line, 0);
         grid->addWidget(lblTotalOut[t], line, 1);
         grid->addWidget(lblTotalUnit[t], line, 2);
@@ -198,9 +201,10 @@ void frmWindingCheck::setDesign(const std::optional<WindingDesign> &design)
     m_design = design;
     m_filling = true;
     if (design) {
-        const WindingFields defaults = DefaultWindingFields(*design);
+        const WindingFields defaults = defaultWindingFields(*design);
         txtField[FieldWindowWidth]->setText(defaults[FieldWindowWidth]);
         txtField[FieldWindowHeight]->setText(defaults[FieldWindowHeight]);
+        txtField[FieldLoadCurrent]->setText(defaults[FieldLoadCurrent]);
     }
     m_filling = false;
     recompute();
@@ -211,13 +215,13 @@ void frmWindingCheck::recompute()
     WindingFields fields;
     for (int i = 0; i < WindingFieldCount; ++i)
         fields[i] = txtField[i]->text();
-    const WindingCheckResult result = CheckWinding(m_design, fields);
+    const WindingCheckTexts result = formatWindingCheck(checkWinding(m_design, fields));
     for (int k = 0; k < WindingCount; ++k) {
         for (int r = 0; r < WindingRowCount; ++r)
             lblValue[k][r]->setText(result.rows[k][r]);
     }
     for (int t = 0; t < WindingTotalCount; ++t)
         lblTotalOut[t]->setText(result.totals[t]);
-    lblVerdict->setText(result.verdict);
+    lblVerdict->setText(result.fitVerdict);
     lblMessage->setText(result.message);
 }

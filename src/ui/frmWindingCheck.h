@@ -7,7 +7,7 @@
 // a bad field only empties the results and says so in the window.
 #pragma once
 
-#include "WindingCheck.h"
+#include "WindingCheckText.h"
 
 #include <QWidget>
 #include <array>
