@@ -32,7 +32,7 @@ const std::array<RowText, WindingRowCount> WindingRows{{
      3},
     {QStringLiteral("AWG:"), QString(),
      QStringLiteral("Najtanji AWG broj čiji prečnik nije manji od izračunatog prečnika."), 0},
-    {QStringLiteral("Gustina struje:"), QStringLiteral("A/mm^2"),
+    {QStringLiteral("Gustina struje:"), QStringLiteral("A/mm²"),
      QStringLiteral("Struja podijeljena presjekom bakra svih paralelnih žica."), 2},
     {QStringLiteral("Navojaka po sloju:"), QString(),
      QStringLiteral("Koliko navojaka stane u sloj: (visina prozora − 2 × zid kalema − 2 × rubni "
@@ -54,19 +54,20 @@ const std::array<RowText, WindingRowCount> WindingRows{{
      QStringLiteral("Otpor namotaja na 20 °C: 0,017241 Ω·mm²/m × dužina navojaka / presjek svih "
                     "paralelnih žica."),
      4},
-    {QStringLiteral("Otpor na radnoj temperaturi:"), QStringLiteral("Ω"),
-     QStringLiteral("Otpor na temperaturi namotaja T: otpor na 20 °C × (1 + 0,00393 × (T − 20))."),
+    {QStringLiteral("Otpor pri radu:"), QStringLiteral("Ω"),
+     QStringLiteral("Otpor na radnoj temperaturi, temperaturi namotaja T: otpor na 20 °C × (1 + "
+                    "0,00393 × (T − 20))."),
      4},
     {QStringLiteral("Gubici u bakru:"), QStringLiteral("W"),
      QStringLiteral("Struja² × otpor na radnoj temperaturi."), 2},
 }};
 
 const std::array<RowText, IronRowCount> IronRows{{
-    {QStringLiteral("Presjek željeza:"), QStringLiteral("cm^2"),
+    {QStringLiteral("Presjek željeza:"), QStringLiteral("cm²"),
      QStringLiteral("Čisti presjek željeza srednjeg stupa: faktor slaganja × A × B."), 2},
     {QStringLiteral("Indukcija u željezu:"), QStringLiteral("T"),
      QStringLiteral("Indukcija u samom željezu: indukcija iz proračuna / faktor slaganja."), 3},
-    {QStringLiteral("Površina lima:"), QStringLiteral("mm^2"),
+    {QStringLiteral("Površina lima:"), QStringLiteral("mm²"),
      QStringLiteral("Površina jednog lima: (2a + 2 širine prozora) × (visina prozora + a) − 2 "
                     "prozora, a = stranica A; vanjski stupovi i jarmovi su a/2."),
      0},
@@ -89,7 +90,7 @@ const std::array<RowText, WindingTotalCount> WindingTotals{{
      QStringLiteral("Gubici u bakru oba namotaja na radnoj temperaturi."), 2},
     {QStringLiteral("Ukupni gubici:"), QStringLiteral("W"),
      QStringLiteral("Gubici u bakru i gubici u željezu."), 2},
-    {QStringLiteral("Površina hlađenja:"), QStringLiteral("cm^2"),
+    {QStringLiteral("Površina hlađenja:"), QStringLiteral("cm²"),
      QStringLiteral("Površina kutije oko jezgra i kalema: (2a + 2 širine prozora) × (visina "
                     "prozora + a) × (B + 2 × debljina kalema)."),
      1},
@@ -102,10 +103,12 @@ const std::array<RowText, WindingTotalCount> WindingTotals{{
      QStringLiteral("Temperatura okoline + porast temperature, računato ponovo dok se ne "
                     "ustali; iznad 1000 °C se ne prikazuje."),
      2},
-    {QStringLiteral("Napon sekundara bez opterećenja:"), QStringLiteral("V"),
-     QStringLiteral("U1 × navojci sekundara / navojci primara."), 3},
-    {QStringLiteral("Napon sekundara pod opterećenjem:"), QStringLiteral("V"),
-     QStringLiteral("Napon bez opterećenja − struja opterećenja × (otpor sekundara + otpor "
+    {QStringLiteral("Bez opterećenja:"), QStringLiteral("V"),
+     QStringLiteral("Napon sekundara bez opterećenja: U1 × navojci sekundara / navojci primara."),
+     3},
+    {QStringLiteral("Pod opterećenjem:"), QStringLiteral("V"),
+     QStringLiteral("Napon sekundara pod opterećenjem: napon bez opterećenja − struja opterećenja "
+                    "× (otpor sekundara + otpor "
                     "primara × (N2/N1)²), na radnoj temperaturi: ono što pokazuje voltmetar."),
      3},
     {QStringLiteral("Regulacija napona:"), QStringLiteral("%"),
@@ -116,9 +119,10 @@ const std::array<RowText, WindingTotalCount> WindingTotals{{
      QStringLiteral("Izlazna snaga / (izlazna snaga + ukupni gubici); izlazna snaga je napon pod "
                     "opterećenjem × struja opterećenja."),
      2},
-    {QStringLiteral("Preporučeni broj navojaka sekundara:"), QString(),
-     QStringLiteral("Najmanji broj navojaka sekundara koji pod opterećenjem daje bar napon "
-                    "sekundara iz proračuna; — ako ga nema do trostrukog broja iz proračuna."),
+    {QStringLiteral("Preporučeni broj navojaka:"), QString(),
+     QStringLiteral(
+         "Preporučeni broj navojaka sekundara: najmanji broj koji pod opterećenjem daje bar napon "
+         "sekundara iz proračuna; — ako ga nema do trostrukog broja iz proračuna."),
      0},
 }};
 
