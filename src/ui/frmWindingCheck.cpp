@@ -242,14 +242,15 @@ int frmWindingCheck::valueSize() const
     return QFontMetrics(WindowFont(true)).horizontalAdvance(WidestValue) + 2 * frame + 6;
 }
 
-QLabel *frmWindingCheck::createVerdict(const QString &name)
+QLabel *frmWindingCheck::createVerdict(const QString &name, int lines)
 {
     auto *label = new QLabel(this);
     label->setObjectName(name);
     label->setFont(WindowFont(true));
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setMinimumHeight(QFontMetrics(label->font()).height());
+    label->setWordWrap(lines > 1);
+    // Room for the longest verdict from the start, so the window keeps its size as they change.
+    label->setMinimumHeight(lines * QFontMetrics(label->font()).lineSpacing());
     return label;
 }
 
@@ -428,7 +429,7 @@ QGroupBox *frmWindingCheck::createWindingGroup()
     for (const int t : {TotalCopperMass, TotalCopperLoss, TotalFill})
         addTotal(totals, line++, t);
     imgVerdict = createVerdictIcon(QStringLiteral("imgVerdict"));
-    lblVerdict = createVerdict(QStringLiteral("lblVerdict"));
+    lblVerdict = createVerdict(QStringLiteral("lblVerdict"), 1);
     lblVerdict->setToolTip(FitVerdictTip);
     auto *verdict = new QHBoxLayout;
     verdict->addStretch(1);
@@ -454,8 +455,9 @@ QGroupBox *frmWindingCheck::createHeatGroup()
     for (const int t : {TotalLoss, TotalCoolingArea, TotalTemperatureRise, TotalWindingTemperature})
         addTotal(grid, row++, t);
     imgHeatVerdict = createVerdictIcon(QStringLiteral("imgHeatVerdict"));
-    lblHeatVerdict = createVerdict(QStringLiteral("lblHeatVerdict"));
+    lblHeatVerdict = createVerdict(QStringLiteral("lblHeatVerdict"), 2);
     lblHeatVerdict->setToolTip(HeatVerdictTip);
+    lblHeatVerdict->setAlignment(Qt::AlignLeft | Qt::AlignTop); // beside its icon
     auto *verdict = new QHBoxLayout;
     verdict->addWidget(imgHeatVerdict, 0, Qt::AlignTop);
     verdict->addWidget(lblHeatVerdict, 1);

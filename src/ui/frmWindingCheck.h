@@ -56,7 +56,7 @@ private:
     QLabel *createUnit(const QString &text, const QString &name);
     QLabel *createValue(const QString &name, const QString &tip);
     int valueSize() const; // the width of a value, and of the strands fields above them
-    QLabel *createVerdict(const QString &name);
+    QLabel *createVerdict(const QString &name, int lines);
     QLabel *createVerdictIcon(const QString &name);
     void addField(QGridLayout *grid, int row, int field);
     void addTotal(QGridLayout *grid, int row, int total);
