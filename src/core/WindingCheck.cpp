@@ -2,6 +2,7 @@
 #include "WindingCheck.h"
 
 #include "DecimalText.h"
+#include "WindingCheckText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,84 +12,124 @@ const std::array<QString, WindingFieldCount> WindingFieldCaptions{
     QStringLiteral("Širina prozora:"),
     QStringLiteral("Visina prozora:"),
     QStringLiteral("Debljina zida kalema:"),
+    QStringLiteral("Rubni razmak:"),
     QStringLiteral("Izolacija između slojeva:"),
     QStringLiteral("Izolacija između namotaja:"),
+    QStringLiteral("Struja opterećenja:"),
+    QStringLiteral("Faktor slaganja limova:"),
+    QStringLiteral("Gubici lima (1,5 T, 50 Hz):"),
+    QStringLiteral("Temperatura okoline:"),
+    QStringLiteral("Paralelnih žica:"),
+    QStringLiteral("Paralelnih žica sekundara:"),
 };
 const std::array<QString, WindingFieldCount> WindingFieldUnits{
-    QStringLiteral("mm"), QStringLiteral("mm"), QStringLiteral("mm"),
-    QStringLiteral("mm"), QStringLiteral("mm"),
+    QStringLiteral("mm"),
+    QStringLiteral("mm"),
+    QStringLiteral("mm"),
+    QStringLiteral("mm"),
+    QStringLiteral("mm"),
+    QStringLiteral("mm"),
+    QStringLiteral("A"),
+    QString(),
+    QStringLiteral("W/kg"),
+    QStringLiteral("°C"),
+    QString(),
+    QString(),
+};
+const std::array<QString, WindingFieldCount> WindingFieldTips{
+    QStringLiteral("Širina prozora jezgra, od srednjeg stupa do vanjskog, u koju se slažu "
+                   "namotaji (1 do 1000 mm)."),
+    QStringLiteral("Visina prozora jezgra, duž srednjeg stupa (1 do 1000 mm)."),
+    QStringLiteral("Debljina zida i prirubnica kalema; oduzima se od širine i dvaput od visine "
+                   "prozora (0 do 50 mm)."),
+    QStringLiteral("Slobodan prostor na svakom kraju svakog sloja, zbog puzne staze "
+                   "(0 do 50 mm)."),
+    QStringLiteral("Debljina izolacije između dva sloja istog namotaja (0 do 50 mm)."),
+    QStringLiteral("Debljina izolacije između primara i sekundara i preko sekundara "
+                   "(0 do 50 mm)."),
+    QStringLiteral("Struja koju potrošač uzima iz sekundara; struja primara je ova struja puta "
+                   "U2/U1. Popunjava se strujom sekundara iz proračuna (do 10000 A)."),
+    QStringLiteral("Udio željeza u visini paketa limova; ostatak je izolacija limova "
+                   "(0,5 do 1)."),
+    QStringLiteral("Specifični gubici lima pri 1,5 T i 50 Hz (0,1 do 50 W/kg), na primjer "
+                   "M270-35A 2,7, M400-50A 4,0, M530-50A 5,3, M800-50A 8,0."),
+    QStringLiteral("Temperatura zraka oko transformatora (0 do 100 °C)."),
+    QStringLiteral("Broj žica primara namotanih zajedno kao jedan navojak (1 do 20); struja se "
+                   "dijeli na sve žice."),
+    QStringLiteral("Broj žica sekundara namotanih zajedno kao jedan navojak (1 do 20); struja "
+                   "se dijeli na sve žice."),
 };
 
-const std::array<QString, WindingRowCount> WindingRowCaptions{
-    QStringLiteral("Broj navojaka:"),
-    QStringLiteral("Izračunati prečnik:"),
-    QStringLiteral("Standardna žica:"),
-    QStringLiteral("Prečnik sa lakom:"),
-    QStringLiteral("AWG:"),
-    QStringLiteral("Gustina struje:"),
-    QStringLiteral("Navojaka po sloju:"),
-    QStringLiteral("Broj slojeva:"),
-    QStringLiteral("Debljina namotaja:"),
-    QStringLiteral("Srednja dužina navojka:"),
-    QStringLiteral("Dužina žice:"),
-    QStringLiteral("Masa bakra:"),
-    QStringLiteral("Otpor na 20 °C:"),
-    QStringLiteral("Gubici u bakru:"),
-};
-const std::array<QString, WindingRowCount> WindingRowUnits{
-    QString(),
-    QStringLiteral("mm"),
-    QStringLiteral("mm"),
-    QStringLiteral("mm"),
-    QString(),
-    QStringLiteral("A/mm^2"),
-    QString(),
-    QString(),
-    QStringLiteral("mm"),
-    QStringLiteral("mm"),
-    QStringLiteral("m"),
-    QStringLiteral("g"),
-    QStringLiteral("Ω"),
-    QStringLiteral("W"),
+const std::array<QString, 2> WindowChoiceNames{
+    QStringLiteral("EI lim bez otpada (A/2 × 3A/2)"),
+    QStringLiteral("Vlastite mjere"),
 };
 
-const std::array<QString, WindingTotalCount> WindingTotalCaptions{
-    QStringLiteral("Popunjenost prozora:"),
-    QStringLiteral("Ukupna masa bakra:"),
-    QStringLiteral("Ukupni gubici u bakru:"),
-    QStringLiteral("Napon sekundara pod opterećenjem:"),
-    QStringLiteral("Pad napona:"),
+const std::array<QString, InsulationClassCount> InsulationClassNames{
+    QStringLiteral("A (105 °C)"), QStringLiteral("E (120 °C)"), QStringLiteral("B (130 °C)"),
+    QStringLiteral("F (155 °C)"), QStringLiteral("H (180 °C)"),
 };
-const std::array<QString, WindingTotalCount> WindingTotalUnits{
-    QStringLiteral("%"), QStringLiteral("g"), QStringLiteral("W"),
-    QStringLiteral("V"), QStringLiteral("%"),
-};
-
-const QString NotComputed = QStringLiteral("—");
+const std::array<double, InsulationClassCount> InsulationClassLimits{105, 120, 130, 155, 180};
 
 namespace {
 
-// Decimals shown for each row and total, in one place. Turns and layers are whole numbers;
-// resistance keeps four so that a thick secondary's fraction of an ohm still shows.
-constexpr std::array<int, WindingRowCount> RowDecimals{0, 3, 3, 3, 0, 2, 0, 0, 3, 2, 2, 1, 4, 2};
-constexpr std::array<int, WindingTotalCount> TotalDecimals{2, 1, 2, 2, 2};
 constexpr int FieldDecimals = 2; // the window width and height filled in for a new design
+constexpr int LoadDecimals = 3;  // the load filled in from the design's current
 
-const QString NoDesignText = QStringLiteral("Prvo izračunajte transformator.");
-const QString ThickWireText =
-    QStringLiteral("Žica je deblja od najveće standardne: namotajte više paralelnih žica (Žica).");
-const QString FitsText = QStringLiteral("Namotaji stanu u prozor.");
-const QString TightText = QStringLiteral("Namotaji stanu, ali tijesno.");
-const QString DoesNotFitText = QStringLiteral("Namotaji ne stanu u prozor!");
+// The ranges a field may take; whole fields take whole numbers only.
+struct FieldRange
+{
+    double low;
+    double high;
+    bool lowIncluded;
+    bool whole;
+};
+constexpr std::array<FieldRange, WindingFieldCount> FieldRanges{{
+    {1, 1000, true, false},   // width
+    {1, 1000, true, false},   // height
+    {0, 50, true, false},     // wall
+    {0, 50, true, false},     // margin
+    {0, 50, true, false},     // layer insulation
+    {0, 50, true, false},     // winding insulation
+    {0, 10000, false, false}, // load
+    {0.5, 1, true, false},    // stacking factor
+    {0.1, 50, true, false},   // loss
+    {0, 100, true, false},    // ambient
+    {1, 20, true, true},      // primary strands
+    {1, 20, true, true},      // secondary strands
+}};
+
+// More turns than this is no bench transformer; it also bounds the search for turns.
+constexpr double MostTurns = 100000;
 
 constexpr double TightFill = 90; // % of the window width
 constexpr double FullFill = 100;
 
-constexpr double CopperResistivity = 0.017241; // Ω·mm²/m at 20 °C
-constexpr double CopperDensity = 8.89;         // g/cm³
+constexpr double CopperResistivity = 0.017241;    // Ω·mm²/m at 20 °C
+constexpr double CopperTempCoefficient = 0.00393; // 1/K
+constexpr double ReferenceTemperature = 20;       // °C
+constexpr double CopperDensity = 8.89;            // g/cm³
+constexpr double IronDensity = 7.65;              // g/cm³
+
+// The core-loss grade is given at 1.5 T and 50 Hz; loss grows with B² and f^1.3.
+constexpr double LossInduction = 1.5;
+constexpr double LossFrequency = 50;
+constexpr double LossFrequencyExponent = 1.3;
+
+// Natural cooling: ΔT = 450 × (P / At)^0.826, P in W, At in cm².
+constexpr double HeatFactor = 450;
+constexpr double HeatExponent = 0.826;
+constexpr double Settled = 0.001;           // K between two rounds of the temperature
+constexpr double HighestTemperature = 1000; // °C: beyond it the estimate means nothing
+constexpr int MostRounds = 10000;
+constexpr double HotSpotAllowance = 10; // K above the mean winding temperature
+constexpr double NearLimit = 10;        // K below the class limit
+
 constexpr double MmPerCm = 10;
 constexpr double MmPerM = 1000;
+constexpr double Mm2PerCm2 = 100;
 constexpr double Mm3PerCm3 = 1000;
+constexpr double GramsPerKg = 1000;
 
 // A count that comes out a hair above a whole number from rounding is that whole number.
 constexpr double WholeSlack = 1e-9;
@@ -98,75 +139,217 @@ double area(double diameter)
     return std::numbers::pi * diameter * diameter / 4;
 }
 
-QString shown(std::optional<double> value, int decimals)
+double whole(double count)
 {
-    if (!value || !std::isfinite(*value))
-        return NotComputed;
-    return FormatRounded(*value, decimals);
+    return std::ceil(count - WholeSlack);
 }
 
-struct Winding
+// The fields as numbers, once they have been read and found in range.
+struct Parameters
 {
-    double turns = 0;
-    std::optional<StandardWire> wire;
-    std::optional<double> nominal, overall, density;
-    std::optional<double> perLayer, layers, build, meanTurn, length, mass, resistance, loss;
+    std::array<double, WindingFieldCount> f{};
+    int strands(int k) const
+    {
+        return static_cast<int>(f[k == 0 ? FieldPrimaryStrands : FieldSecondaryStrands]);
+    }
 };
 
-// The rows of one winding that do not depend on the other.
-Winding windWire(const WindingDesign &design, int k, const std::array<double, 5> &f,
-                 std::span<const StandardWire> wires)
+std::optional<Parameters> readFields(const WindingFields &fields)
 {
-    Winding w;
-    w.turns = std::ceil(design.turns[k] - WholeSlack);
-    w.wire = StandardWireFor(design.wires[k], wires);
-    if (!w.wire)
-        return w;
-    w.nominal = w.wire->nominal;
-    w.overall = w.wire->overall;
-    w.density = design.currents[k] / area(w.wire->nominal);
-    const double usable = f[FieldWindowHeight] - 2 * f[FieldBobbinWall];
-    w.perLayer = std::max(0.0, std::floor(usable / w.wire->overall + WholeSlack));
-    if (*w.perLayer < 1)
-        return w;
-    w.layers = std::ceil(w.turns / *w.perLayer - WholeSlack);
-    w.build = *w.layers * w.wire->overall + (*w.layers - 1) * f[FieldLayerInsulation];
-    return w;
+    Parameters p;
+    for (int i = 0; i < WindingFieldCount; ++i) {
+        // An exponent is no way to type a size: "1e308" is a paste, not a value.
+        if (fields[i].contains(u'e', Qt::CaseInsensitive))
+            return std::nullopt;
+        const std::optional<double> value = ParseDecimal(fields[i]);
+        const FieldRange &range = FieldRanges[i];
+        if (!value || !std::isfinite(*value) || *value > range.high)
+            return std::nullopt;
+        if (range.lowIncluded ? *value < range.low : *value <= range.low)
+            return std::nullopt;
+        if (range.whole && *value != std::floor(*value))
+            return std::nullopt;
+        p.f[i] = *value;
+    }
+    return p;
 }
 
-// Mean turn from the radius of the winding's middle over the bobbin, then the copper.
-void windCopper(Winding &w, const WindingDesign &design, int k, double radius, double wall)
+bool designInRange(const WindingDesign &d)
+{
+    const double values[] = {d.turns[0],  d.turns[1],  d.currents[0],    d.currents[1],
+                             d.wires[0],  d.wires[1],  d.primaryVoltage, d.secondaryVoltage,
+                             d.frequency, d.induction, d.coreSideA,      d.coreSideB};
+    for (const double value : values) {
+        if (!std::isfinite(value) || value <= 0)
+            return false;
+    }
+    return whole(d.turns[0]) <= MostTurns && whole(d.turns[1]) <= MostTurns;
+}
+
+// The wire and layers of one winding; nothing further when the wire is beyond the table or
+// not one turn goes into a layer.
+void windWire(WindingFigures &w, const WindingDesign &design, int k, const Parameters &p,
+              std::span<const StandardWire> wires)
+{
+    w.strands = p.strands(k);
+    w.strandDiameter = design.wires[k] * std::sqrt(w.current / design.currents[k] / w.strands);
+    w.awg = thinnestAwg(w.strandDiameter);
+    w.wire = standardWireFor(w.strandDiameter, wires);
+    if (!w.wire)
+        return;
+    const double copper = w.strands * area(w.wire->nominal);
+    w.currentDensity = w.current / copper;
+    const double usable = p.f[FieldWindowHeight] - 2 * p.f[FieldBobbinWall] - 2 * p.f[FieldMargin];
+    w.turnsPerLayer =
+        std::max(0.0, std::floor(usable / (w.strands * w.wire->overall) + WholeSlack));
+    if (*w.turnsPerLayer < 1)
+        return;
+    w.layers = whole(w.turns / *w.turnsPerLayer);
+    w.build = *w.layers * w.wire->overall + (*w.layers - 1) * p.f[FieldLayerInsulation];
+}
+
+// Mean turn from the radius of the winding's middle over the bobbin, then the copper at 20 °C.
+void windCopper(WindingFigures &w, const WindingDesign &design, double radius, double wall)
 {
     const double a = MmPerCm * design.coreSideA + 2 * wall;
     const double b = MmPerCm * design.coreSideB + 2 * wall;
     w.meanTurn = 2 * a + 2 * b + 2 * std::numbers::pi * radius;
-    w.length = w.turns * *w.meanTurn / MmPerM;
+    const double oneStrand = w.turns * *w.meanTurn / MmPerM; // m
     const double section = area(w.wire->nominal);
-    w.mass = *w.length * MmPerM * section / Mm3PerCm3 * CopperDensity;
-    w.resistance = CopperResistivity * *w.length / section;
-    w.loss = design.currents[k] * design.currents[k] * *w.resistance;
+    w.wireLength = w.strands * oneStrand;
+    w.copperMass = *w.wireLength * MmPerM * section / Mm3PerCm3 * CopperDensity;
+    w.resistance20 = CopperResistivity * oneStrand / (w.strands * section);
 }
 
-std::optional<double> sum(std::optional<double> x, std::optional<double> y)
+double hotResistance(double r20, double temperature)
 {
-    if (!x || !y)
-        return std::nullopt;
-    return *x + *y;
+    return r20 * (1 + CopperTempCoefficient * (temperature - ReferenceTemperature));
+}
+
+// The whole check for one number of secondary turns, short of the search and the verdicts.
+WindingCheckFigures evaluate(const WindingDesign &design, const Parameters &p,
+                             double secondaryTurns, std::span<const StandardWire> wires)
+{
+    const auto &f = p.f;
+    WindingCheckFigures r;
+    r.status = WindingCheckFigures::Status::Ok;
+    r.windowWidth = f[FieldWindowWidth];
+    r.windowHeight = f[FieldWindowHeight];
+    r.bobbinWall = f[FieldBobbinWall];
+    r.margin = f[FieldMargin];
+    r.layerInsulation = f[FieldLayerInsulation];
+    r.windingInsulation = f[FieldWindingInsulation];
+
+    auto &w = r.windings;
+    w[0].turns = whole(design.turns[0]);
+    w[1].turns = secondaryTurns;
+    w[1].current = f[FieldLoadCurrent];
+    w[0].current = w[1].current * design.secondaryVoltage / design.primaryVoltage;
+    for (int k = 0; k < WindingCount; ++k)
+        windWire(w[k], design, k, p, wires);
+    r.wireBeyondTable = !w[0].build || !w[1].build;
+
+    // The iron: a lamination of an EI core with outer legs and yokes half the tongue wide.
+    const double kFe = f[FieldStackingFactor];
+    const double a = MmPerCm * design.coreSideA;
+    const double stack = MmPerCm * design.coreSideB;
+    const double width = r.windowWidth;
+    const double height = r.windowHeight;
+    r.ironSection = kFe * design.coreSideA * design.coreSideB;
+    r.ironInduction = design.induction / kFe;
+    r.laminationArea = (2 * a + 2 * width) * (height + a) - 2 * width * height;
+    r.ironMass = r.laminationArea * stack / Mm3PerCm3 * kFe * IronDensity / GramsPerKg;
+    const double b = r.ironInduction / LossInduction;
+    r.ironLoss = f[FieldCoreLoss] * b * b *
+                 std::pow(design.frequency / LossFrequency, LossFrequencyExponent) * r.ironMass;
+
+    r.noLoadVoltage = design.primaryVoltage * w[1].turns / w[0].turns;
+    if (r.wireBeyondTable)
+        return r;
+
+    const double wall = r.bobbinWall;
+    const double between = r.windingInsulation;
+    windCopper(w[0], design, *w[0].build / 2, wall);
+    windCopper(w[1], design, *w[0].build + between + *w[1].build / 2, wall);
+    const double coil = wall + *w[0].build + between + *w[1].build + between;
+    r.fill = coil / width * 100;
+    r.copperMass = *w[0].copperMass + *w[1].copperMass;
+
+    // The box around core and coil: the lamination's outline by the stack and the coil that
+    // stands out of it on both faces.
+    const double x = 2 * a + 2 * width;
+    const double y = height + a;
+    const double z = stack + 2 * coil;
+    r.coolingArea = 2 * (x * y + y * z + x * z) / Mm2PerCm2;
+
+    const auto copperLossAt = [&w](double temperature) {
+        double loss = 0;
+        for (const WindingFigures &winding : w)
+            loss += winding.current * winding.current *
+                    hotResistance(*winding.resistance20, temperature);
+        return loss;
+    };
+    // The losses warm the copper, which raises its resistance and the losses: round again
+    // until the temperature settles.
+    const double ambient = f[FieldAmbient];
+    double temperature = ambient;
+    bool settled = false;
+    for (int round = 0; round < MostRounds; ++round) {
+        const double loss = copperLossAt(temperature) + r.ironLoss;
+        const double next = ambient + HeatFactor * std::pow(loss / *r.coolingArea, HeatExponent);
+        if (!std::isfinite(next) || next > HighestTemperature)
+            break;
+        settled = std::abs(next - temperature) < Settled;
+        temperature = next;
+        if (settled)
+            break;
+    }
+    if (!settled) {
+        r.runaway = true;
+        return r;
+    }
+    r.windingTemperature = temperature;
+    r.temperatureRise = temperature - ambient;
+    for (WindingFigures &winding : w) {
+        winding.resistanceHot = hotResistance(*winding.resistance20, temperature);
+        winding.copperLoss = winding.current * winding.current * *winding.resistanceHot;
+    }
+    r.copperLoss = *w[0].copperLoss + *w[1].copperLoss;
+    r.totalLoss = *r.copperLoss + r.ironLoss;
+
+    const double ratio = w[1].turns / w[0].turns;
+    r.loadedVoltage = r.noLoadVoltage -
+                      w[1].current * (*w[1].resistanceHot + *w[0].resistanceHot * ratio * ratio);
+    r.regulation = (r.noLoadVoltage - *r.loadedVoltage) / *r.loadedVoltage * 100;
+    const double output = *r.loadedVoltage * w[1].current;
+    r.efficiency = output / (output + *r.totalLoss) * 100;
+    return r;
+}
+
+bool reachesVoltage(const WindingCheckFigures &r, double voltage)
+{
+    return r.loadedVoltage && *r.loadedVoltage >= voltage;
 }
 
 } // namespace
 
-std::optional<WindingDesign> WindingDesignFrom(const Settings &settings, const DesignInputs &inputs,
+std::optional<WindingDesign> windingDesignFrom(const Settings &settings, const DesignInputs &inputs,
                                                const DesignResults &results)
 {
+    const std::optional<double> u1 = ParseDecimal(inputs.texts[InPrimaryVoltage]);
     const std::optional<double> u2 = ParseDecimal(inputs.texts[InSecondaryVoltage]);
-    if (!u2)
+    const std::optional<double> f = ParseDecimal(inputs.texts[InFrequency]);
+    const std::optional<double> bm = ParseDecimal(inputs.texts[InInduction]);
+    if (!u1 || !u2 || !f || !bm)
         return std::nullopt;
     WindingDesign design;
     design.turns = {results.values[OutPrimaryTurns], results.values[OutSecondaryTurns]};
     design.currents = {results.values[OutPrimaryCurrent], results.values[OutSecondaryCurrent]};
     design.wires = {results.values[OutPrimaryWire], results.values[OutSecondaryWire]};
+    design.primaryVoltage = *u1;
     design.secondaryVoltage = *u2;
+    design.frequency = *f;
+    design.induction = *bm;
     const std::optional<double> a = ParseDecimal(inputs.texts[InCoreSideA]);
     const std::optional<double> b = ParseDecimal(inputs.texts[InCoreSideB]);
     if (settings.NewTransformer && a && b) {
@@ -178,93 +361,100 @@ std::optional<WindingDesign> WindingDesignFrom(const Settings &settings, const D
     return design;
 }
 
-WindingFields DefaultWindingFields(const WindingDesign &design)
+namespace {
+
+// Typed-style text with a point, whatever the locale, as the field would hold it.
+QString typedText(double value, int decimals)
 {
-    const double scale = std::pow(10.0, FieldDecimals);
-    auto text = [scale](double mm) {
-        // Typed-style text with a point, whatever the locale, as the field would hold it.
-        return QString::number(std::round(mm * scale) / scale, 'g', 15);
-    };
-    const double a = MmPerCm * design.coreSideA;
-    return {text(a / 2), text(1.5 * a), QStringLiteral("1"), QStringLiteral("0.05"),
-            QStringLiteral("0.3")};
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    return text;
 }
 
-WindingCheckResult CheckWinding(const std::optional<WindingDesign> &design,
-                                const WindingFields &fields, std::span<const StandardWire> wires)
+} // namespace
+
+WindingFields defaultWindingFields(const WindingDesign &design)
 {
-    WindingCheckResult result;
-    if (!design) {
-        result.message = NoDesignText;
-        return result;
+    WindingFields fields;
+    fields[FieldBobbinWall] = QStringLiteral("1");
+    fields[FieldMargin] = QStringLiteral("0");
+    fields[FieldLayerInsulation] = QStringLiteral("0.05");
+    fields[FieldWindingInsulation] = QStringLiteral("0.3");
+    fields[FieldStackingFactor] = QStringLiteral("0.95");
+    fields[FieldCoreLoss] = QStringLiteral("5.3");
+    fields[FieldAmbient] = QStringLiteral("40");
+    fields[FieldPrimaryStrands] = QStringLiteral("1");
+    fields[FieldSecondaryStrands] = QStringLiteral("1");
+    return refilledWindingFields(design, fields, WindowChoice::ScraplessEi);
+}
+
+WindingFields refilledWindingFields(const WindingDesign &design, const WindingFields &current,
+                                    WindowChoice choice)
+{
+    WindingFields fields = current;
+    if (choice == WindowChoice::ScraplessEi) {
+        const double a = MmPerCm * design.coreSideA;
+        fields[FieldWindowWidth] = typedText(a / 2, FieldDecimals);
+        fields[FieldWindowHeight] = typedText(1.5 * a, FieldDecimals);
     }
-    std::array<double, WindingFieldCount> f{};
-    for (int i = 0; i < WindingFieldCount; ++i) {
-        const std::optional<double> value = ParseDecimal(fields[i]);
-        if (!value || !std::isfinite(*value) || *value <= 0) {
-            result.status = WindingCheckResult::Status::InvalidFields;
-            result.message = InvalidValuesText;
-            return result;
+    fields[FieldLoadCurrent] = typedText(design.currents[1], LoadDecimals);
+    return fields;
+}
+
+WindingCheckFigures checkWinding(const std::optional<WindingDesign> &design,
+                                 const WindingFields &fields, const WindingOptions &options,
+                                 std::span<const StandardWire> wires)
+{
+    WindingCheckFigures none;
+    if (!design)
+        return none;
+    none.status = WindingCheckFigures::Status::InvalidFields;
+    const std::optional<Parameters> p = readFields(fields);
+    if (!p || !designInRange(*design))
+        return none;
+
+    // The loaded voltage never reaches the no-load one, so fewer turns than U2 · N1 / U1 never
+    // give U2; the search starts there.
+    const double designTurns = whole(design->turns[1]);
+    const double primaryTurns = whole(design->turns[0]);
+    std::optional<WindingCheckFigures> recommended;
+    for (double n =
+             std::max(1.0, whole(design->secondaryVoltage * primaryTurns / design->primaryVoltage));
+         n <= 3 * designTurns; ++n) {
+        WindingCheckFigures candidate = evaluate(*design, *p, n, wires);
+        if (reachesVoltage(candidate, design->secondaryVoltage)) {
+            recommended = std::move(candidate);
+            break;
         }
-        f[i] = *value;
-    }
-    result.status = WindingCheckResult::Status::Ok;
-
-    const double wall = f[FieldBobbinWall];
-    const double between = f[FieldWindingInsulation];
-    std::array<Winding, WindingCount> w{windWire(*design, 0, f, wires),
-                                        windWire(*design, 1, f, wires)};
-    if (w[0].build)
-        windCopper(w[0], *design, 0, *w[0].build / 2, wall);
-    if (w[0].build && w[1].build)
-        windCopper(w[1], *design, 1, *w[0].build + between + *w[1].build / 2, wall);
-
-    for (int k = 0; k < WindingCount; ++k) {
-        const Winding &x = w[k];
-        auto &row = result.rows[k];
-        const std::optional<int> awg = NearestAwg(design->wires[k]);
-        row[RowTurns] = shown(x.turns, RowDecimals[RowTurns]);
-        row[RowDesignWire] = shown(design->wires[k], RowDecimals[RowDesignWire]);
-        row[RowStandardWire] = shown(x.nominal, RowDecimals[RowStandardWire]);
-        row[RowOverallWire] = shown(x.overall, RowDecimals[RowOverallWire]);
-        row[RowAwg] = awg ? AwgText(*awg) : NotComputed;
-        row[RowCurrentDensity] = shown(x.density, RowDecimals[RowCurrentDensity]);
-        row[RowTurnsPerLayer] = shown(x.perLayer, RowDecimals[RowTurnsPerLayer]);
-        row[RowLayers] = shown(x.layers, RowDecimals[RowLayers]);
-        row[RowBuild] = shown(x.build, RowDecimals[RowBuild]);
-        row[RowMeanTurn] = shown(x.meanTurn, RowDecimals[RowMeanTurn]);
-        row[RowWireLength] = shown(x.length, RowDecimals[RowWireLength]);
-        row[RowCopperMass] = shown(x.mass, RowDecimals[RowCopperMass]);
-        row[RowResistance] = shown(x.resistance, RowDecimals[RowResistance]);
-        row[RowCopperLoss] = shown(x.loss, RowDecimals[RowCopperLoss]);
     }
 
-    std::optional<double> fill;
-    if (w[0].build && w[1].build)
-        fill = (wall + *w[0].build + between + *w[1].build + between) / f[FieldWindowWidth] * 100;
-    std::optional<double> loaded;
-    std::optional<double> drop;
-    if (w[0].resistance && w[1].resistance) {
-        const double ratio = w[1].turns / w[0].turns;
-        loaded = design->secondaryVoltage -
-                 design->currents[1] * (*w[1].resistance + *w[0].resistance * ratio * ratio);
-        drop = (design->secondaryVoltage - *loaded) / design->secondaryVoltage * 100;
-    }
-    result.totals[TotalFill] = shown(fill, TotalDecimals[TotalFill]);
-    result.totals[TotalCopperMass] =
-        shown(sum(w[0].mass, w[1].mass), TotalDecimals[TotalCopperMass]);
-    result.totals[TotalCopperLoss] =
-        shown(sum(w[0].loss, w[1].loss), TotalDecimals[TotalCopperLoss]);
-    result.totals[TotalLoadedVoltage] = shown(loaded, TotalDecimals[TotalLoadedVoltage]);
-    result.totals[TotalVoltageDrop] = shown(drop, TotalDecimals[TotalVoltageDrop]);
+    WindingCheckFigures r = options.recommendedSecondary && recommended
+                                ? *recommended
+                                : evaluate(*design, *p, designTurns, wires);
+    if (recommended)
+        r.recommendedTurns = static_cast<int>(recommended->windings[1].turns);
 
-    if (!fill || !std::isfinite(*fill) || *fill > FullFill)
-        result.verdict = DoesNotFitText;
-    else if (*fill > TightFill)
-        result.verdict = TightText;
-    else
-        result.verdict = FitsText;
-    if (!w[0].wire || !w[1].wire)
-        result.message = ThickWireText;
-    return result;
+    if (r.fill) {
+        const double fill = roundedAsShown(*r.fill, WindingTotals[TotalFill].decimals);
+        r.fit = fill > FullFill    ? FitVerdict::DoesNotFit
+                : fill > TightFill ? FitVerdict::Tight
+                                   : FitVerdict::Fits;
+    }
+    r.temperatureLimit = InsulationClassLimits[static_cast<int>(options.insulation)];
+    if (r.windingTemperature) {
+        const double hotSpot =
+            roundedAsShown(*r.windingTemperature, WindingTotals[TotalWindingTemperature].decimals) +
+            HotSpotAllowance;
+        r.heat = hotSpot > r.temperatureLimit               ? HeatVerdict::Over
+                 : hotSpot > r.temperatureLimit - NearLimit ? HeatVerdict::Near
+                                                            : HeatVerdict::Within;
+    } else if (r.runaway) {
+        r.heat = HeatVerdict::Over;
+    }
+    return r;
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Whether a design's windings fit the core window: standard wire, layers, window fill,
-// copper mass and losses, and the secondary voltage under load.
+// Whether a design's windings fit the core window, how hot they run and what the secondary
+// gives under load: standard wire, layers, window fill, copper and iron, losses, the winding
+// temperature, the voltages and the secondary turns that reach the design's voltage.
 //
-// The design window hands over its last successful design (WindingDesignFrom); the winding
-// check window adds its five field texts and CheckWinding returns every text it shows.
+// The design window hands over its last successful design (windingDesignFrom); the winding
+// check window adds its field texts and two choices, checkWinding returns plain numbers, and
+// formatWindingCheck (WindingCheckText.h) turns them into the texts the window shows.
 // Primary is wound first, on the bobbin; the secondary goes over it.
 #pragma once
 
@@ -21,93 +23,174 @@ constexpr int WindingCount = 2; // 0 primary, 1 secondary
 // What the check takes from a design, unrounded.
 struct WindingDesign
 {
-    std::array<double, WindingCount> turns{};    // N1, N2
+    std::array<double, WindingCount> turns{};    // N1, N2 as computed (not yet whole)
     std::array<double, WindingCount> currents{}; // I1, I2, A
     std::array<double, WindingCount> wires{};    // d1, d2, mm
+    double primaryVoltage = 0;                   // U1, V
     double secondaryVoltage = 0;                 // U2, V
+    double frequency = 0;                        // f, Hz
+    double induction = 0;                        // Bm in the core section, T
     double coreSideA = 0;                        // centre-tongue width, cm
     double coreSideB = 0;                        // stack height, cm
 };
 
 // The design behind a successful "Izracunaj": its results with the settings and field texts
-// they came from, or nothing when the secondary voltage does not read. Without core sides the
-// core is taken as square: A = B = √S.
-std::optional<WindingDesign> WindingDesignFrom(const Settings &settings, const DesignInputs &inputs,
+// they came from, or nothing when a voltage, the frequency or the induction does not read.
+// Without core sides the core is taken as square: A = B = √S.
+std::optional<WindingDesign> windingDesignFrom(const Settings &settings, const DesignInputs &inputs,
                                                const DesignResults &results);
 
+// The check window's number fields, in reading order; txtField(i) holds field i.
 enum WindingField
 {
     FieldWindowWidth = 0,
-    FieldWindowHeight = 1,
-    FieldBobbinWall = 2,
-    FieldLayerInsulation = 3,
-    FieldWindingInsulation = 4,
-    WindingFieldCount = 5,
+    FieldWindowHeight,
+    FieldBobbinWall,
+    FieldMargin,
+    FieldLayerInsulation,
+    FieldWindingInsulation,
+    FieldLoadCurrent,
+    FieldStackingFactor,
+    FieldCoreLoss,
+    FieldAmbient,
+    FieldPrimaryStrands,
+    FieldSecondaryStrands,
+    WindingFieldCount,
 };
 
 extern const std::array<QString, WindingFieldCount> WindingFieldCaptions;
 extern const std::array<QString, WindingFieldCount> WindingFieldUnits;
+extern const std::array<QString, WindingFieldCount> WindingFieldTips;
 
 // Field texts typed with a point, as the numeric fields hold them.
 using WindingFields = std::array<QString, WindingFieldCount>;
 
-// The fields for a new design: a scrapless EI lamination's window (A/2 wide, 1.5 A high) and
-// the usual bobbin wall and insulation.
-WindingFields DefaultWindingFields(const WindingDesign &design);
-
-enum WindingRow
+// Where the window's width and height come from.
+enum class WindowChoice
 {
-    RowTurns = 0,
-    RowDesignWire,
-    RowStandardWire,
-    RowOverallWire,
-    RowAwg,
-    RowCurrentDensity,
-    RowTurnsPerLayer,
-    RowLayers,
-    RowBuild,
-    RowMeanTurn,
-    RowWireLength,
-    RowCopperMass,
-    RowResistance,
-    RowCopperLoss,
-    WindingRowCount,
+    ScraplessEi, // a scrapless EI lamination: A/2 wide, 1.5 A high, refilled for every design
+    Custom,      // the sizes the user typed, kept across designs
+};
+extern const std::array<QString, 2> WindowChoiceNames;
+
+enum class InsulationClass
+{
+    A,
+    E,
+    B,
+    F,
+    H,
+};
+constexpr int InsulationClassCount = 5;
+extern const std::array<QString, InsulationClassCount> InsulationClassNames;
+// The hottest a winding of the class may run, °C.
+extern const std::array<double, InsulationClassCount> InsulationClassLimits;
+
+struct WindingOptions
+{
+    InsulationClass insulation = InsulationClass::B;
+    bool recommendedSecondary = false; // wind the secondary with the recommended turns
 };
 
-extern const std::array<QString, WindingRowCount> WindingRowCaptions;
-extern const std::array<QString, WindingRowCount> WindingRowUnits;
+// Every field for a new design: the scrapless window for its core, the usual bobbin wall and
+// insulation, no margin, the design's own secondary current, one strand each, a common
+// non-oriented lamination and a warm room.
+WindingFields defaultWindingFields(const WindingDesign &design);
 
-enum WindingTotal
+// The fields after a new design arrives: the load always follows the design; the window's
+// width and height follow it only for the scrapless choice; every other field is kept.
+WindingFields refilledWindingFields(const WindingDesign &design, const WindingFields &current,
+                                    WindowChoice choice);
+
+// One winding's figures; nothing where a figure cannot be computed (a wire beyond the table,
+// a window too low for one turn, a temperature that runs away).
+struct WindingFigures
 {
-    TotalFill = 0,
-    TotalCopperMass,
-    TotalCopperLoss,
-    TotalLoadedVoltage,
-    TotalVoltageDrop,
-    WindingTotalCount,
+    double turns = 0;                     // wound turns, whole
+    int strands = 1;                      // wires wound together as one turn
+    double current = 0;                   // A
+    double strandDiameter = 0;            // each strand's copper for the current, mm
+    std::optional<StandardWire> wire;     // each strand's standard wire
+    std::optional<int> awg;               // the thinnest gauge not thinner than strandDiameter
+    std::optional<double> currentDensity; // A/mm² in all strands together
+    std::optional<double> turnsPerLayer;
+    std::optional<double> layers;
+    std::optional<double> build;         // radial thickness of the winding, mm
+    std::optional<double> meanTurn;      // mm
+    std::optional<double> wireLength;    // of every strand together, m
+    std::optional<double> copperMass;    // g
+    std::optional<double> resistance20;  // Ω at 20 °C
+    std::optional<double> resistanceHot; // Ω at the winding temperature
+    std::optional<double> copperLoss;    // W at the winding temperature
 };
 
-extern const std::array<QString, WindingTotalCount> WindingTotalCaptions;
-extern const std::array<QString, WindingTotalCount> WindingTotalUnits;
+enum class FitVerdict
+{
+    None, // the fill cannot be computed
+    Fits,
+    Tight,      // above 90 % of the window's width
+    DoesNotFit, // above 100 %
+};
 
-// Shown for a value that cannot be computed.
-extern const QString NotComputed;
+enum class HeatVerdict
+{
+    None,   // no temperature: the copper cannot be computed
+    Within, // hot spot at least 10 K below the class limit
+    Near,   // hot spot up to the limit
+    Over,   // hot spot above the limit, or the temperature runs away
+};
 
-struct WindingCheckResult
+// Everything the check finds, unrounded. The fields it read are echoed so that a drawing or
+// a sheet made from the result needs nothing else.
+struct WindingCheckFigures
 {
     enum class Status
     {
-        NoDesign,      // nothing to check: every text is empty, message says so
-        InvalidFields, // a field is not a positive number: every text is empty
+        NoDesign,      // nothing to check
+        InvalidFields, // a field, or the design itself, is out of its range: no figures
         Ok,
     };
     Status status = Status::NoDesign;
-    std::array<std::array<QString, WindingRowCount>, WindingCount> rows; // [winding][row]
-    std::array<QString, WindingTotalCount> totals;
-    QString verdict;
-    QString message; // the line below the results: empty state, bad field or thick-wire hint
+
+    std::array<WindingFigures, WindingCount> windings;
+
+    // The window and the bobbin, mm.
+    double windowWidth = 0;
+    double windowHeight = 0;
+    double bobbinWall = 0;
+    double margin = 0; // free at each end of every layer
+    double layerInsulation = 0;
+    double windingInsulation = 0; // between the windings and over the outer one
+
+    std::optional<double> fill;       // coil build across the window's width, %
+    std::optional<double> copperMass; // g, both windings
+    std::optional<double> copperLoss; // W, both windings at the winding temperature
+
+    // The iron.
+    double ironSection = 0;    // net, kFe·A·B, cm²
+    double ironInduction = 0;  // in the iron itself, Bm / kFe, T
+    double laminationArea = 0; // one lamination, mm²
+    double ironMass = 0;       // kg
+    double ironLoss = 0;       // W
+
+    std::optional<double> totalLoss;          // W
+    std::optional<double> coolingArea;        // box around core and coil, cm²
+    std::optional<double> temperatureRise;    // K
+    std::optional<double> windingTemperature; // °C
+    bool runaway = false; // the temperature climbs past what the estimate can tell
+
+    double noLoadVoltage = 0;            // U2₀, V
+    std::optional<double> loadedVoltage; // V
+    std::optional<double> regulation;    // %
+    std::optional<double> efficiency;    // %
+    std::optional<int> recommendedTurns; // the fewest secondary turns that give U2 loaded
+
+    double temperatureLimit = 0; // of the chosen insulation class, °C
+    FitVerdict fit = FitVerdict::None;
+    HeatVerdict heat = HeatVerdict::None;
+    bool wireBeyondTable = false; // no standard wire, or not one turn a layer: more strands
 };
 
-WindingCheckResult CheckWinding(const std::optional<WindingDesign> &design,
-                                const WindingFields &fields,
-                                std::span<const StandardWire> wires = StandardWires);
+WindingCheckFigures checkWinding(const std::optional<WindingDesign> &design,
+                                 const WindingFields &fields, const WindingOptions &options = {},
+                                 std::span<const StandardWire> wires = StandardWires);

@@ -39,7 +39,7 @@ const std::array<StandardWire, 69> StandardWires{{
 
 namespace {
 
-// A diameter that equals a nominal size up to the last bits of a double takes that size.
+// A diameter that equals a nominal size or a gauge up to the last bits of a double takes it.
 constexpr double SameSize = 1e-9;
 
 constexpr double AwgBase = 0.127;
@@ -47,14 +47,14 @@ constexpr double AwgRatio = 92;
 constexpr int AwgLargest = -3; // 0000
 constexpr int AwgSmallest = 40;
 
+} // namespace
+
 double awgDiameter(int gauge)
 {
     return AwgBase * std::pow(AwgRatio, (36.0 - gauge) / 39.0);
 }
 
-} // namespace
-
-std::optional<StandardWire> StandardWireFor(double diameter, std::span<const StandardWire> table)
+std::optional<StandardWire> standardWireFor(double diameter, std::span<const StandardWire> table)
 {
     if (!std::isfinite(diameter) || diameter <= 0)
         return std::nullopt;
@@ -65,22 +65,18 @@ std::optional<StandardWire> StandardWireFor(double diameter, std::span<const Sta
     return std::nullopt;
 }
 
-std::optional<int> NearestAwg(double diameter)
+std::optional<int> thinnestAwg(double diameter)
 {
     if (!std::isfinite(diameter) || diameter <= 0)
         return std::nullopt;
-    // The gauge as a real number; the nearest diameter is one of the two whole gauges beside it.
-    const double exact = 36 - 39 * std::log(diameter / AwgBase) / std::log(AwgRatio);
-    const int thicker = static_cast<int>(std::floor(std::clamp(exact, -100.0, 100.0)));
-    int best = thicker;
-    if (std::abs(awgDiameter(thicker + 1) - diameter) < std::abs(awgDiameter(thicker) - diameter))
-        best = thicker + 1;
-    if (best < AwgLargest || best > AwgSmallest)
-        return std::nullopt;
-    return best;
+    for (int gauge = AwgSmallest; gauge >= AwgLargest; --gauge) {
+        if (awgDiameter(gauge) + SameSize >= diameter)
+            return gauge;
+    }
+    return std::nullopt;
 }
 
-QString AwgText(int gauge)
+QString awgText(int gauge)
 {
     if (gauge <= 0)
         return QString(1 - gauge, u'0');

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The standard enamelled round copper wires the winding check chooses from, and the AWG
-// gauge nearest a diameter.
+// gauge for a diameter.
 //
-// A design gives a wire diameter to three decimals; StandardWireFor turns it into the wire
-// one can buy (the smallest nominal size not thinner than it) with the overall diameter that
-// the turns take up on the bobbin.
+// A design gives a wire diameter; standardWireFor turns it into the wire one can buy (the
+// smallest nominal size not thinner than it) with the overall diameter that the turns take
+// up on the bobbin.
 #pragma once
 
 #include <QString>
@@ -23,12 +23,16 @@ extern const std::array<StandardWire, 69> StandardWires;
 
 // The smallest wire of the table whose nominal diameter is at least `diameter`, or nothing
 // when the diameter is thicker than the largest wire or not a positive number.
-std::optional<StandardWire> StandardWireFor(double diameter,
+std::optional<StandardWire> standardWireFor(double diameter,
                                             std::span<const StandardWire> table = StandardWires);
 
-// AWG gauge n has the diameter 0.127 mm × 92^((36 − n) / 39). Gauges run from 0000 (n = −3)
-// to 40; the gauge whose diameter is nearest, or nothing outside that range.
-std::optional<int> NearestAwg(double diameter);
+// AWG gauge n has the diameter 0.127 mm × 92^((36 − n) / 39); gauges run from 0000 (n = −3)
+// to 40. The thinnest gauge whose diameter is not below `diameter` (a wire of that gauge
+// carries at least the current), 40 for anything thinner, nothing beyond 0000.
+std::optional<int> thinnestAwg(double diameter);
+
+// The diameter of gauge n, mm.
+double awgDiameter(int gauge);
 
 // "0000", "000", "00", "0" for n = −3..0, else the number.
-QString AwgText(int gauge);
+QString awgText(int gauge);

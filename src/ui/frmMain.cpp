@@ -304,7 +304,7 @@ void frmMain::calculate()
     for (const int j : {OutCoreArea, OutPower, OutTurnsPerVolt, OutPrimaryTurns, OutSecondaryTurns,
                         OutPrimaryCurrent, OutSecondaryCurrent, OutPrimaryWire, OutSecondaryWire})
         lblOut[j]->setText(outcome.texts[j]);
-    m_lastDesign = WindingDesignFrom(m_settings, inputs, outcome.results);
+    m_lastDesign = windingDesignFrom(m_settings, inputs, outcome.results);
     if (m_windingCheck)
         m_windingCheck->setDesign(m_lastDesign);
 }

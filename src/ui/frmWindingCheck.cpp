@@ -3,12 +3,18 @@
 
 #include "Controls.h"
 #include "NumericField.h"
+#include "ReadableColours.h"
 #include "WindowSetup.h"
 
-#include <QFrame>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -16,14 +22,104 @@ namespace {
 constexpr int FieldWidth = 81;
 constexpr int FieldHeight = 21;
 constexpr int FieldLength = 10;
-constexpr int ValueWidth = 77;
-constexpr int RowSpacing = 4;
+constexpr int ValueHeight = 21;
+constexpr int RowSpacing = 2;
+constexpr int ColumnSpacing = 6;
+constexpr int GroupMargin = 6;  // inside a group, around its rows
+constexpr int GroupSpacing = 4; // between the groups of a column
 
-QFrame *separator(QWidget *parent)
+// Wide enough for a mass in kilograms' worth of grams or a resistance to four decimals, and
+// as wide as a field's ten digits, so the strands fields line up with the values under them.
+const QString WidestValue = QStringLiteral("99999.9999");
+
+const QString WindowTip = QStringLiteral(
+    "Odakle su mjere prozora: EI lim bez otpada ima prozor A/2 širok i 3A/2 visok i puni se "
+    "za svaki novi proračun; unesena širina ili visina prelazi na vlastite mjere, koje ostaju "
+    "i za sljedeće proračune.");
+const QString InsulationTip = QStringLiteral(
+    "Klasa izolacije žice i kalema: najviša temperatura najtoplije tačke namotaja. Najtoplija "
+    "tačka se uzima 10 K iznad temperature namotaja.");
+const QString RecommendedTip = QStringLiteral(
+    "Kad je uključeno, kolona sekundara i sve što iz nje slijedi računa se s preporučenim "
+    "brojem navojaka sekundara umjesto s brojem iz proračuna.");
+const QString FitVerdictTip =
+    QStringLiteral("Stanu do 90 % širine prozora, tijesno do 100 %, iznad toga ne stanu.");
+const QString HeatVerdictTip = QStringLiteral(
+    "Najtoplija tačka (temperatura namotaja + 10 K) prema granici klase izolacije: u "
+    "granicama bar 10 K ispod nje, blizu do nje, iznad nje pregrijavanje.");
+
+enum class Severity
 {
-    auto *line = new QFrame(parent);
-    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    return line;
+    None,
+    Good,
+    Caution,
+    Bad,
+};
+
+Severity severityOf(FitVerdict fit)
+{
+    switch (fit) {
+    case FitVerdict::None:
+        break;
+    case FitVerdict::Fits:
+        return Severity::Good;
+    case FitVerdict::Tight:
+        return Severity::Caution;
+    case FitVerdict::DoesNotFit:
+        return Severity::Bad;
+    }
+    return Severity::None;
+}
+
+Severity severityOf(HeatVerdict heat)
+{
+    switch (heat) {
+    case HeatVerdict::None:
+        break;
+    case HeatVerdict::Within:
+        return Severity::Good;
+    case HeatVerdict::Near:
+        return Severity::Caution;
+    case HeatVerdict::Over:
+        return Severity::Bad;
+    }
+    return Severity::None;
+}
+
+// The verdict's icon as the style draws a message box's, at the height of a line of text.
+void showIcon(QLabel *icon, Severity severity)
+{
+    QStyle::StandardPixmap pixmap = QStyle::SP_MessageBoxInformation;
+    if (severity == Severity::Caution)
+        pixmap = QStyle::SP_MessageBoxWarning;
+    else if (severity == Severity::Bad)
+        pixmap = QStyle::SP_MessageBoxCritical;
+    const int size = icon->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, icon);
+    if (severity == Severity::None) {
+        // An empty picture of the icon's size keeps the row as it is.
+        QPixmap empty(size, size);
+        empty.fill(Qt::transparent);
+        icon->setPixmap(empty);
+        return;
+    }
+    icon->setPixmap(icon->style()->standardIcon(pixmap, nullptr, icon).pixmap(size));
+}
+
+// Green, amber or red, moved until it reads on the window's own background.
+void showColour(QLabel *text, Severity severity, const QPalette &window)
+{
+    QPalette palette = text->palette();
+    QColor colour = window.color(QPalette::WindowText);
+    if (severity == Severity::Good)
+        colour = QColor(0, 128, 0);
+    else if (severity == Severity::Caution)
+        colour = QColor(176, 96, 0);
+    else if (severity == Severity::Bad)
+        colour = QColor(192, 0, 0);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::WindowText,
+                         readableOn(colour, window.color(group, QPalette::Window)));
+    text->setPalette(palette);
 }
 
 } // namespace
@@ -32,25 +128,51 @@ frmWindingCheck::frmWindingCheck(QWidget *parent) : QWidget(parent, ToolWindowFl
 {
     setUpToolWindow(this, QStringLiteral("frmWindingCheck"), QStringLiteral("Provjera namotaja"));
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 10, 10, 9);
-    layout->setSpacing(8);
-    layout->addLayout(createFieldSection());
-    layout->addWidget(separator(this));
-    layout->addLayout(createResultSection());
-    layout->addWidget(separator(this));
-    layout->addLayout(createTotalSection());
-
+    auto *left = new QVBoxLayout;
+    left->setSpacing(GroupSpacing);
+    left->addWidget(createWindowGroup());
+    left->addWidget(createLoadGroup());
+    left->addWidget(createIronGroup());
     lblMessage = new QLabel(this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->setTextFormat(Qt::PlainText);
     lblMessage->setWordWrap(true);
     lblMessage->setMinimumHeight(2 * QFontMetrics(lblMessage->font()).lineSpacing());
-    layout->addWidget(lblMessage);
+    left->addWidget(lblMessage);
+    left->addStretch(1);
+
+    auto *middle = new QVBoxLayout;
+    middle->addWidget(createWindingGroup());
+    middle->addStretch(1);
+
+    // The right column: heat and voltage, narrow enough to leave the room above them to a
+    // drawing of the window.
+    auto *side = new QWidget(this);
+    side->setObjectName(QStringLiteral("pnlSide"));
+    auto *right = new QVBoxLayout(side);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(GroupSpacing);
+    right->addWidget(createHeatGroup());
+    right->addWidget(createVoltageGroup());
+    right->addStretch(1);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+    layout->addLayout(left);
+    layout->addLayout(middle);
+    layout->addWidget(side);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    const WindingFields defaults = defaultWindingFields(WindingDesign{});
+    for (int i = 0; i < WindingFieldCount; ++i) {
+        // Until a design arrives the window and the load have no values of their own.
+        if (i != FieldWindowWidth && i != FieldWindowHeight && i != FieldLoadCurrent)
+            txtField[i]->setText(defaults[i]);
+    }
+
     setTabOrder();
-    txtField[0]->setFocus(Qt::OtherFocusReason);
+    cboWindow->setFocus(Qt::OtherFocusReason);
     m_filling = false;
     recompute();
 
@@ -58,11 +180,30 @@ frmWindingCheck::frmWindingCheck(QWidget *parent) : QWidget(parent, ToolWindowFl
     centreOverOwner(this, parent);
 }
 
-QLabel *frmWindingCheck::createCaption(const QString &text, const QString &name)
+QGridLayout *frmWindingCheck::createGrid()
+{
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(ColumnSpacing);
+    grid->setVerticalSpacing(RowSpacing);
+    grid->setContentsMargins(GroupMargin, GroupMargin / 2, GroupMargin, GroupMargin);
+    return grid;
+}
+
+QGroupBox *frmWindingCheck::createGroup(const QString &title, const QString &name,
+                                        QGridLayout *grid)
+{
+    auto *group = new QGroupBox(title, this);
+    group->setObjectName(name);
+    group->setLayout(grid);
+    return group;
+}
+
+QLabel *frmWindingCheck::createCaption(const QString &text, const QString &name, const QString &tip)
 {
     auto *label = new QLabel(text, this);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setToolTip(tip);
     return label;
 }
 
@@ -73,56 +214,150 @@ QLabel *frmWindingCheck::createUnit(const QString &text, const QString &name)
     return label;
 }
 
-QLabel *frmWindingCheck::createValue(const QString &name)
+QLabel *frmWindingCheck::createValue(const QString &name, const QString &tip)
 {
     QLabel *label = createResultLabel(this, name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // Wide enough for a mass in kilograms' worth of grams or a resistance to four decimals.
-    const QFontMetrics metrics(label->font());
-    label->setFixedSize(qMax(ValueWidth, metrics.horizontalAdvance(QStringLiteral("99999.9999")) +
-                                             2 * label->frameWidth() + 8),
-                        qMax(FieldHeight, metrics.height() + 2 * label->frameWidth() + 4));
+    label->setToolTip(tip);
+    label->setFixedSize(valueSize(), qMax(ValueHeight, QFontMetrics(label->font()).height() +
+                                                           2 * label->frameWidth() + 2));
     return label;
 }
 
-QGridLayout *frmWindingCheck::createFieldSection()
+int frmWindingCheck::valueSize() const
 {
-    auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(7);
-    grid->setVerticalSpacing(RowSpacing);
-    for (int i = 0; i < WindingFieldCount; ++i) {
-        lblField[i] = createCaption(WindingFieldCaptions[i], indexedName("lblField", i));
-        auto *field = new QLineEdit(this);
-        field->setObjectName(indexedName("txtField", i));
-        field->setFont(windowFont(true));
-        field->setMaxLength(FieldLength);
-        field->setFixedSize(fieldSize(field, QSize(FieldWidth, FieldHeight), FieldLength));
-        attachNumericBehaviour(field);
-        connect(field, &QLineEdit::textChanged, this, [this] {
-            if (!m_filling)
-                recompute();
-        });
-        txtField[i] = field;
-        lblField[i]->setBuddy(field);
-        lblFieldUnit[i] = createUnit(WindingFieldUnits[i], indexedName("lblFieldUnit", i));
-        grid->addWidget(lblField[i], i, 0);
-        grid->addWidget(field, i, 1);
-        grid->addWidget(lblFieldUnit[i], i, 2);
-    }
-    grid->setColumnStretch(3, 1);
-
-    // Until a design arrives only the bobbin and insulation have values of their own.
-    const WindingFields defaults = DefaultWindingFields(WindingDesign{});
-    for (const int i : {FieldBobbinWall, FieldLayerInsulation, FieldWindingInsulation})
-        txtField[i]->setText(defaults[i]);
-    return grid;
+    // The frame of a sunken panel and a few pixels either side of the digits.
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    return QFontMetrics(windowFont(true)).horizontalAdvance(WidestValue) + 2 * frame + 6;
 }
 
-QGridLayout *frmWindingCheck::createResultSection()
+QLabel *frmWindingCheck::createVerdict(const QString &name, int lines)
 {
-    auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(7);
-    grid->setVerticalSpacing(RowSpacing);
+    auto *label = new QLabel(this);
+    label->setObjectName(name);
+    label->setFont(windowFont(true));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(lines > 1);
+    // Room for the longest verdict from the start, so the window keeps its size as they change.
+    label->setMinimumHeight(lines * QFontMetrics(label->font()).lineSpacing());
+    return label;
+}
+
+QLabel *frmWindingCheck::createVerdictIcon(const QString &name)
+{
+    auto *icon = new QLabel(this);
+    icon->setObjectName(name);
+    const int size = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, icon);
+    icon->setFixedSize(size, size);
+    return icon;
+}
+
+void frmWindingCheck::addField(QGridLayout *grid, int row, int i)
+{
+    lblField[i] =
+        createCaption(WindingFieldCaptions[i], indexedName("lblField", i), WindingFieldTips[i]);
+    auto *field = new QLineEdit(this);
+    field->setObjectName(indexedName("txtField", i));
+    field->setFont(windowFont(true));
+    field->setMaxLength(FieldLength);
+    field->setFixedSize(fieldSize(field, QSize(FieldWidth, FieldHeight), FieldLength));
+    field->setToolTip(WindingFieldTips[i]);
+    attachNumericBehaviour(field);
+    connect(field, &QLineEdit::textChanged, this, [this] {
+        if (!m_filling)
+            recompute();
+    });
+    txtField[i] = field;
+    lblField[i]->setBuddy(field);
+    lblFieldUnit[i] = createUnit(WindingFieldUnits[i], indexedName("lblFieldUnit", i));
+    grid->addWidget(lblField[i], row, 0);
+    grid->addWidget(field, row, 1);
+    grid->addWidget(lblFieldUnit[i], row, 2);
+}
+
+void frmWindingCheck::addTotal(QGridLayout *grid, int row, int t)
+{
+    const RowText &text = WindingTotals[t];
+    lblTotal[t] = createCaption(text.caption, indexedName("lblTotal", t), text.tip);
+    lblTotalOut[t] = createValue(indexedName("lblTotalOut", t), text.tip);
+    lblTotal[t]->setBuddy(lblTotalOut[t]);
+    lblTotalUnit[t] = createUnit(text.unit, indexedName("lblTotalUnit", t));
+    grid->addWidget(lblTotal[t], row, 0);
+    grid->addWidget(lblTotalOut[t], row, 1);
+    grid->addWidget(lblTotalUnit[t], row, 2);
+}
+
+QGroupBox *frmWindingCheck::createWindowGroup()
+{
+    auto *grid = createGrid();
+    lblWindow = createCaption(QStringLiteral("Prozor:"), QStringLiteral("lblWindow"), WindowTip);
+    cboWindow = new QComboBox(this);
+    cboWindow->setObjectName(QStringLiteral("cboWindow"));
+    cboWindow->addItems({WindowChoiceNames[0], WindowChoiceNames[1]});
+    cboWindow->setToolTip(WindowTip);
+    lblWindow->setBuddy(cboWindow);
+    // The choice is wider than a field: it takes the field's and the unit's columns.
+    auto *choice = new QHBoxLayout;
+    choice->setSpacing(ColumnSpacing);
+    choice->addWidget(lblWindow);
+    choice->addWidget(cboWindow, 1);
+    grid->addLayout(choice, 0, 0, 1, 3);
+    connect(cboWindow, &QComboBox::activated, this, &frmWindingCheck::chooseWindow);
+
+    int row = 1;
+    for (const int i : {FieldWindowWidth, FieldWindowHeight, FieldBobbinWall, FieldMargin,
+                        FieldLayerInsulation, FieldWindingInsulation})
+        addField(grid, row++, i);
+    // A typed size is the user's own window from now on.
+    for (const int i : {FieldWindowWidth, FieldWindowHeight})
+        connect(txtField[i], &QLineEdit::textEdited, this,
+                [this] { cboWindow->setCurrentIndex(static_cast<int>(WindowChoice::Custom)); });
+    return createGroup(QStringLiteral("Prozor i kalem"), QStringLiteral("grpWindow"), grid);
+}
+
+QGroupBox *frmWindingCheck::createLoadGroup()
+{
+    auto *grid = createGrid();
+    int row = 0;
+    for (const int i : {FieldLoadCurrent, FieldStackingFactor, FieldCoreLoss, FieldAmbient})
+        addField(grid, row++, i);
+    lblInsulation = createCaption(QStringLiteral("Klasa izolacije:"),
+                                  QStringLiteral("lblInsulation"), InsulationTip);
+    cboInsulation = new QComboBox(this);
+    cboInsulation->setObjectName(QStringLiteral("cboInsulation"));
+    for (const QString &name : InsulationClassNames)
+        cboInsulation->addItem(name);
+    cboInsulation->setCurrentIndex(static_cast<int>(InsulationClass::B));
+    cboInsulation->setToolTip(InsulationTip);
+    lblInsulation->setBuddy(cboInsulation);
+    grid->addWidget(lblInsulation, row, 0);
+    grid->addWidget(cboInsulation, row, 1, 1, 2);
+    connect(cboInsulation, &QComboBox::currentIndexChanged, this, &frmWindingCheck::recompute);
+    return createGroup(QStringLiteral("Opterećenje, limovi i okolina"), QStringLiteral("grpLoad"),
+                       grid);
+}
+
+QGroupBox *frmWindingCheck::createIronGroup()
+{
+    auto *grid = createGrid();
+    for (int i = 0; i < IronRowCount; ++i) {
+        const RowText &text = IronRows[i];
+        lblIron[i] = createCaption(text.caption, indexedName("lblIron", i), text.tip);
+        lblIronOut[i] = createValue(indexedName("lblIronOut", i), text.tip);
+        lblIron[i]->setBuddy(lblIronOut[i]);
+        lblIronUnit[i] = createUnit(text.unit, indexedName("lblIronUnit", i));
+        grid->addWidget(lblIron[i], i, 0);
+        grid->addWidget(lblIronOut[i], i, 1);
+        grid->addWidget(lblIronUnit[i], i, 2);
+    }
+    // The values line up with the fields above them.
+    grid->setColumnMinimumWidth(1, txtField[FieldLoadCurrent]->width());
+    return createGroup(QStringLiteral("Željezo"), QStringLiteral("grpIron"), grid);
+}
+
+QGroupBox *frmWindingCheck::createWindingGroup()
+{
+    auto *grid = createGrid();
     static const char16_t *const Columns[] = {u"Primar", u"Sekundar"};
     for (int k = 0; k < WindingCount; ++k) {
         lblColumn[k] = new QLabel(QString::fromUtf16(Columns[k]), this);
@@ -131,67 +366,144 @@ QGridLayout *frmWindingCheck::createResultSection()
         lblColumn[k]->setAlignment(Qt::AlignCenter);
         grid->addWidget(lblColumn[k], 0, 1 + k);
     }
+
+    // The strands are typed per winding, in the winding's own column.
+    for (int k = 0; k < WindingCount; ++k) {
+        const int i = k == 0 ? FieldPrimaryStrands : FieldSecondaryStrands;
+        auto *field = new QLineEdit(this);
+        field->setObjectName(indexedName("txtField", i));
+        field->setFont(windowFont(true));
+        field->setMaxLength(FieldLength);
+        field->setFixedSize(fieldSize(field, QSize(FieldWidth, FieldHeight), FieldLength));
+        field->setAlignment(Qt::AlignRight);
+        field->setToolTip(WindingFieldTips[i]);
+        field->setAccessibleName(k == 0 ? QStringLiteral("Paralelnih žica primara")
+                                        : QStringLiteral("Paralelnih žica sekundara"));
+        attachNumericBehaviour(field);
+        connect(field, &QLineEdit::textChanged, this, [this] {
+            if (!m_filling)
+                recompute();
+        });
+        txtField[i] = field;
+        grid->addWidget(field, 1, 1 + k);
+    }
+    lblField[FieldPrimaryStrands] = createCaption(WindingFieldCaptions[FieldPrimaryStrands],
+                                                  indexedName("lblField", FieldPrimaryStrands),
+                                                  WindingFieldTips[FieldPrimaryStrands]);
+    lblField[FieldPrimaryStrands]->setBuddy(txtField[FieldPrimaryStrands]);
+    // The column heading names the secondary's field.
+    lblColumn[0]->setBuddy(txtField[FieldPrimaryStrands]);
+    lblColumn[1]->setBuddy(txtField[FieldSecondaryStrands]);
+    grid->addWidget(lblField[FieldPrimaryStrands], 1, 0);
+
     for (int r = 0; r < WindingRowCount; ++r) {
-        lblRow[r] = createCaption(WindingRowCaptions[r], indexedName("lblRow", r));
-        grid->addWidget(lblRow[r], 1 + r, 0);
+        const RowText &text = WindingRows[r];
+        lblRow[r] = createCaption(text.caption, indexedName("lblRow", r), text.tip);
+        grid->addWidget(lblRow[r], 2 + r, 0);
         for (int k = 0; k < WindingCount; ++k) {
-            lblValue[k][r] = createValue(indexedName(k == 0 ? "lblPrimary" : "lblSecondary", r));
-            grid->addWidget(lblValue[k][r], 1 + r, 1 + k);
+            lblValue[k][r] =
+                createValue(indexedName(k == 0 ? "lblPrimary" : "lblSecondary", r), text.tip);
+            grid->addWidget(lblValue[k][r], 2 + r, 1 + k);
         }
         // The caption names the primary's value; the column heading names the secondary's.
         lblRow[r]->setBuddy(lblValue[0][r]);
-        lblRowUnit[r] = createUnit(WindingRowUnits[r], indexedName("lblRowUnit", r));
-        grid->addWidget(lblRowUnit[r], 1 + r, 3);
+        lblRowUnit[r] = createUnit(text.unit, indexedName("lblRowUnit", r));
+        grid->addWidget(lblRowUnit[r], 2 + r, 3);
     }
-    grid->setColumnMinimumWidth(3,
-                                QFontMetrics(font()).horizontalAdvance(QStringLiteral("A/mm^2")));
-    return grid;
+
+    // Under the columns: what both windings take together, and whether they fit.
+    int row = 2 + WindingRowCount;
+    auto *totals = createGrid();
+    int line = 0;
+    for (const int t : {TotalCopperMass, TotalCopperLoss, TotalFill})
+        addTotal(totals, line++, t);
+    imgVerdict = createVerdictIcon(QStringLiteral("imgVerdict"));
+    lblVerdict = createVerdict(QStringLiteral("lblVerdict"), 1);
+    lblVerdict->setToolTip(FitVerdictTip);
+    auto *verdict = new QHBoxLayout;
+    verdict->addStretch(1);
+    verdict->addWidget(imgVerdict);
+    verdict->addWidget(lblVerdict);
+    totals->addLayout(verdict, line++, 0, 1, 3);
+    totals->setColumnStretch(0, 1);
+    grid->addLayout(totals, row++, 0, 1, 4);
+
+    chkRecommended =
+        new QCheckBox(QStringLiteral("Namotaj sekundar preporučenim brojem navojaka"), this);
+    chkRecommended->setObjectName(QStringLiteral("chkRecommended"));
+    chkRecommended->setToolTip(RecommendedTip);
+    connect(chkRecommended, &QCheckBox::toggled, this, &frmWindingCheck::recompute);
+    grid->addWidget(chkRecommended, row++, 0, 1, 4, Qt::AlignRight);
+    return createGroup(QStringLiteral("Namotaji"), QStringLiteral("grpWindings"), grid);
 }
 
-QGridLayout *frmWindingCheck::createTotalSection()
+QGroupBox *frmWindingCheck::createHeatGroup()
 {
-    auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(7);
-    grid->setVerticalSpacing(RowSpacing);
-    int line = 0;
-    for (int t = 0; t < WindingTotalCount; ++t) {
-        lblTotal[t] = createCaption(WindingTotalCaptions[t], indexedName("lblTotal", t));
-        lblTotalOut[t] = createValue(indexedName("lblTotalOut", t));
-        lblTotal[t]->setBuddy(lblTotalOut[t]);
-        lblTotalUnit[t] = createUnit(WindingTotalUnits[t], indexedName("lblTotalUnit", t));
-        grid->addWidget(lblTotal[t], line, 0);
-        grid->addWidget(lblTotalOut[t], line, 1);
-        grid->addWidget(lblTotalUnit[t], line, 2);
-        ++line;
-        if (t == TotalFill) { // the verdict stands right under the fill it judges
-            lblVerdict = new QLabel(this);
-            lblVerdict->setObjectName(QStringLiteral("lblVerdict"));
-            lblVerdict->setFont(windowFont(true));
-            lblVerdict->setTextFormat(Qt::PlainText);
-            lblVerdict->setMinimumHeight(QFontMetrics(lblVerdict->font()).height());
-            grid->addWidget(lblVerdict, line++, 0, 1, 4, Qt::AlignRight);
-        }
-    }
-    grid->setColumnStretch(3, 1);
-    return grid;
+    auto *grid = createGrid();
+    int row = 0;
+    for (const int t : {TotalLoss, TotalCoolingArea, TotalTemperatureRise, TotalWindingTemperature})
+        addTotal(grid, row++, t);
+    imgHeatVerdict = createVerdictIcon(QStringLiteral("imgHeatVerdict"));
+    lblHeatVerdict = createVerdict(QStringLiteral("lblHeatVerdict"), 2);
+    lblHeatVerdict->setToolTip(HeatVerdictTip);
+    lblHeatVerdict->setAlignment(Qt::AlignLeft | Qt::AlignTop); // beside its icon
+    auto *verdict = new QHBoxLayout;
+    verdict->addWidget(imgHeatVerdict, 0, Qt::AlignTop);
+    verdict->addWidget(lblHeatVerdict, 1);
+    grid->addLayout(verdict, row++, 0, 1, 3);
+    return createGroup(QStringLiteral("Gubici i zagrijavanje"), QStringLiteral("grpHeat"), grid);
+}
+
+QGroupBox *frmWindingCheck::createVoltageGroup()
+{
+    auto *grid = createGrid();
+    int row = 0;
+    for (const int t : {TotalNoLoadVoltage, TotalLoadedVoltage, TotalRegulation, TotalEfficiency,
+                        TotalRecommendedTurns})
+        addTotal(grid, row++, t);
+    return createGroup(QStringLiteral("Napon sekundara i iskorištenje"),
+                       QStringLiteral("grpVoltage"), grid);
 }
 
 void frmWindingCheck::setTabOrder()
 {
-    for (int i = 1; i < WindingFieldCount; ++i)
-        QWidget::setTabOrder(txtField[i - 1], txtField[i]);
+    QList<QWidget *> order{cboWindow};
+    for (const int i : {FieldWindowWidth, FieldWindowHeight, FieldBobbinWall, FieldMargin,
+                        FieldLayerInsulation, FieldWindingInsulation, FieldLoadCurrent,
+                        FieldStackingFactor, FieldCoreLoss, FieldAmbient})
+        order << txtField[i];
+    order << cboInsulation << txtField[FieldPrimaryStrands] << txtField[FieldSecondaryStrands]
+          << chkRecommended;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void frmWindingCheck::chooseWindow(int index)
+{
+    if (index != static_cast<int>(WindowChoice::ScraplessEi) || !m_design)
+        return;
+    const WindingFields fields = defaultWindingFields(*m_design);
+    m_filling = true;
+    for (const int i : {FieldWindowWidth, FieldWindowHeight})
+        txtField[i]->setText(fields[i]);
+    m_filling = false;
+    recompute();
 }
 
 void frmWindingCheck::setDesign(const std::optional<WindingDesign> &design)
 {
     m_design = design;
-    m_filling = true;
     if (design) {
-        const WindingFields defaults = DefaultWindingFields(*design);
-        txtField[FieldWindowWidth]->setText(defaults[FieldWindowWidth]);
-        txtField[FieldWindowHeight]->setText(defaults[FieldWindowHeight]);
+        WindingFields current;
+        for (int i = 0; i < WindingFieldCount; ++i)
+            current[i] = txtField[i]->text();
+        const WindingFields fields = refilledWindingFields(
+            *design, current, static_cast<WindowChoice>(cboWindow->currentIndex()));
+        m_filling = true;
+        for (int i = 0; i < WindingFieldCount; ++i)
+            txtField[i]->setText(fields[i]);
+        m_filling = false;
     }
-    m_filling = false;
     recompute();
 }
 
@@ -200,13 +512,37 @@ void frmWindingCheck::recompute()
     WindingFields fields;
     for (int i = 0; i < WindingFieldCount; ++i)
         fields[i] = txtField[i]->text();
-    const WindingCheckResult result = CheckWinding(m_design, fields);
+    const WindingOptions options{static_cast<InsulationClass>(cboInsulation->currentIndex()),
+                                 chkRecommended->isChecked()};
+    m_figures = checkWinding(m_design, fields, options);
+    m_texts = formatWindingCheck(m_figures);
     for (int k = 0; k < WindingCount; ++k) {
         for (int r = 0; r < WindingRowCount; ++r)
-            lblValue[k][r]->setText(result.rows[k][r]);
+            lblValue[k][r]->setText(m_texts.rows[k][r]);
     }
+    for (int i = 0; i < IronRowCount; ++i)
+        lblIronOut[i]->setText(m_texts.iron[i]);
     for (int t = 0; t < WindingTotalCount; ++t)
-        lblTotalOut[t]->setText(result.totals[t]);
-    lblVerdict->setText(result.verdict);
-    lblMessage->setText(result.message);
+        lblTotalOut[t]->setText(m_texts.totals[t]);
+    lblVerdict->setText(m_texts.fitVerdict);
+    lblHeatVerdict->setText(m_texts.heatVerdict);
+    lblMessage->setText(m_texts.message);
+    showVerdicts();
+}
+
+void frmWindingCheck::showVerdicts()
+{
+    showIcon(imgVerdict, severityOf(m_texts.fit));
+    showIcon(imgHeatVerdict, severityOf(m_texts.heat));
+    showColour(lblVerdict, severityOf(m_texts.fit), palette());
+    showColour(lblHeatVerdict, severityOf(m_texts.heat), palette());
+}
+
+void frmWindingCheck::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // A new desktop palette or style reaches the window as a change of its own.
+    if (event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::StyleChange)
+        showVerdicts();
 }

@@ -1,19 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Provjera namotaja": the winding check's tool window beside the design window.
 //
-// The design window hands over each successful design and each reset (setDesign); the five
-// fields describe the core window, the bobbin and the insulation. Every change of a field or
-// of the design runs CheckWinding again and shows its texts; nothing is asked of the user, so
-// a bad field only empties the results and says so in the window.
+// The design window hands over each successful design and each reset (setDesign). The fields
+// describe the core window, the bobbin, the insulation, the load, the lamination and the room;
+// two choices pick where the window's sizes come from and the insulation class, and a check
+// box winds the secondary with the recommended turns. Every change of a field, a choice or
+// the design runs checkWinding again and shows formatWindingCheck's texts; nothing is asked
+// of the user, so a bad field only empties the results and says so in the window.
+//
+// Three columns, read left to right: what the user sets with the iron it gives, the windings,
+// then heat and voltage. The right column stays narrow enough for a drawing of the window
+// above it.
 #pragma once
 
-#include "WindingCheck.h"
+#include "WindingCheckText.h"
 
 #include <QWidget>
 #include <array>
 #include <optional>
 
+class QCheckBox;
+class QComboBox;
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 
@@ -24,23 +33,48 @@ class frmWindingCheck : public QWidget
 public:
     explicit frmWindingCheck(QWidget *parent = nullptr);
 
-    // A new design refills the window's width and height for its core; a reset (nothing)
-    // empties the results and keeps the fields as they are.
+    // A new design refills the load, and the window's width and height while the scrapless
+    // lamination is chosen; a reset (nothing) empties the results and keeps the fields.
     void setDesign(const std::optional<WindingDesign> &design);
 
+    // What the window shows, as numbers.
+    const WindingCheckFigures &figures() const { return m_figures; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
-    QGridLayout *createFieldSection();
-    QGridLayout *createResultSection();
-    QGridLayout *createTotalSection();
-    QLabel *createCaption(const QString &text, const QString &name);
+    QGroupBox *createWindowGroup();
+    QGroupBox *createLoadGroup();
+    QGroupBox *createIronGroup();
+    QGroupBox *createWindingGroup();
+    QGroupBox *createHeatGroup();
+    QGroupBox *createVoltageGroup();
+    QGroupBox *createGroup(const QString &title, const QString &name, QGridLayout *grid);
+    QGridLayout *createGrid();
+    QLabel *createCaption(const QString &text, const QString &name, const QString &tip);
     QLabel *createUnit(const QString &text, const QString &name);
-    QLabel *createValue(const QString &name);
+    QLabel *createValue(const QString &name, const QString &tip);
+    int valueSize() const; // the width of a value, and of the strands fields above them
+    QLabel *createVerdict(const QString &name, int lines);
+    QLabel *createVerdictIcon(const QString &name);
+    void addField(QGridLayout *grid, int row, int field);
+    void addTotal(QGridLayout *grid, int row, int total);
     void setTabOrder();
+    void chooseWindow(int index);
     void recompute();
+    void showVerdicts();
 
     std::optional<WindingDesign> m_design;
+    WindingCheckFigures m_figures;
+    WindingCheckTexts m_texts;
     bool m_filling = true; // the fields are being filled in: building, or for a new design
 
+    QComboBox *cboWindow = nullptr;
+    QLabel *lblWindow = nullptr;
+    QComboBox *cboInsulation = nullptr;
+    QLabel *lblInsulation = nullptr;
+    QCheckBox *chkRecommended = nullptr;
     std::array<QLabel *, WindingFieldCount> lblField{};
     std::array<QLineEdit *, WindingFieldCount> txtField{};
     std::array<QLabel *, WindingFieldCount> lblFieldUnit{};
@@ -48,9 +82,15 @@ private:
     std::array<QLabel *, WindingRowCount> lblRow{};
     std::array<std::array<QLabel *, WindingRowCount>, WindingCount> lblValue{};
     std::array<QLabel *, WindingRowCount> lblRowUnit{};
+    std::array<QLabel *, IronRowCount> lblIron{};
+    std::array<QLabel *, IronRowCount> lblIronOut{};
+    std::array<QLabel *, IronRowCount> lblIronUnit{};
     std::array<QLabel *, WindingTotalCount> lblTotal{};
     std::array<QLabel *, WindingTotalCount> lblTotalOut{};
     std::array<QLabel *, WindingTotalCount> lblTotalUnit{};
+    QLabel *imgVerdict = nullptr;
     QLabel *lblVerdict = nullptr;
+    QLabel *imgHeatVerdict = nullptr;
+    QLabel *lblHeatVerdict = nullptr;
     QLabel *lblMessage = nullptr;
 };

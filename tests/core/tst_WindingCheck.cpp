@@ -1,20 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The winding check from the design window's field texts and the check window's fields to
-// every text it shows: designs in both modes that fit, fit tightly and do not fit, a wire
-// beyond the table, a window too low for a layer, a comma locale, and fields it refuses.
-// Expected values were worked out by hand from the formulas and the wire table's rows.
+// every text it shows: the worked designs at their load and a lighter one, strands, margin,
+// the recommended secondary, a wire beyond the table, a temperature that runs away, verdicts
+// on the rounded figures at the class limits and the fill limits, the refilled fields, and
+// the fields it refuses. Expected values were worked out by hand and with a separate
+// calculation from the formulas and the wire table's rows, not with this code.
 #include "WindingCheck.h"
+#include "WindingCheckText.h"
 
 #include <QLocale>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Settings)
+Q_DECLARE_METATYPE(WindowChoice)
 
 namespace {
 
 const Settings OldWithPower{false, false, 0};
 const Settings NewCore{false, true, 0};
-const Settings NewCoreAdvanced{false, true, 1};
 
 DesignInputs inputs(const QString &spaced)
 {
@@ -26,25 +29,55 @@ DesignInputs inputs(const QString &spaced)
 }
 
 // The design a successful "Izracunaj" hands to the check.
-std::optional<WindingDesign> designFrom(const Settings &settings, const DesignInputs &in)
+std::optional<WindingDesign> designFrom(const Settings &settings, const QString &spaced)
 {
+    const DesignInputs in = inputs(spaced);
     const std::optional<DesignResults> results = CalculateTransformer(settings, in);
     if (!results)
         return std::nullopt;
-    return WindingDesignFrom(settings, in, *results);
+    return windingDesignFrom(settings, in, *results);
 }
 
-QString joined(const std::array<QString, WindingRowCount> &row)
+// The defaults for the design with "field=text" changes.
+WindingFields fieldsFor(const WindingDesign &design, const QStringList &changes)
 {
-    return QStringList(row.begin(), row.end()).join(u' ');
+    WindingFields fields = defaultWindingFields(design);
+    for (const QString &change : changes) {
+        const qsizetype at = change.indexOf(u'=');
+        fields[change.left(at).toInt()] = change.mid(at + 1);
+    }
+    return fields;
 }
 
-// The 230 V / 12 V design on a 3 cm × 3 cm core.
+template <size_t N> QString joined(const std::array<QString, N> &texts)
+{
+    return QStringList(texts.begin(), texts.end()).join(u' ');
+}
+
+QString field(WindingField f, const char *text)
+{
+    return QString::number(f) + u'=' + QString::fromLatin1(text);
+}
+
+// 230 V / 12 V on a 3 cm × 3 cm core with the design's defaults.
 const QString Sides3x3 = QStringLiteral("230 12 3 3 50 1 2.5 _ _");
-const QString Primary3x3 =
-    QStringLiteral("1152 0.424 0.425 0.466 26 2.48 92 13 6.658 148.92 171.55 216.4 20.8493 2.59");
-const QString Secondary3x3 =
-    QStringLiteral("61 1.855 1.9 1.973 13 2.38 21 3 6.019 190.63 11.63 293.1 0.0707 3.22");
+const QString Sides5x5Low = QStringLiteral("230 6 5 5 50 1 2.5 _ _");
+
+const QString Iron3x3 = QStringLiteral("8.55 1.053 5400 1.177 3.07");
+const QString Primary3x3 = QStringLiteral(
+    "1152 0.352 0.424 0.425 0.466 25 2.48 92 13 6.658 148.92 171.55 216.4 20.8493 24.5344 3.04");
+const QString Secondary3x3 = QStringLiteral(
+    "61 6.75 1.855 1.9 1.973 12 2.38 21 3 6.019 190.63 11.63 293.1 0.0707 0.0832 3.79");
+
+const QString Fits = QStringLiteral("Namotaji stanu u prozor.");
+const QString Tight = QStringLiteral("Namotaji stanu, ali tijesno.");
+const QString NoFit = QStringLiteral("Namotaji ne stanu u prozor!");
+const QString Within = QStringLiteral("Zagrijavanje je u granicama klase izolacije.");
+const QString Near = QStringLiteral("Zagrijavanje je blizu granice klase izolacije.");
+const QString Over = QStringLiteral("Transformator će se pregrijati!");
+const QString ThickWire =
+    QStringLiteral("Žica je deblja od najveće standardne: povećajte broj paralelnih žica.");
+const QString Invalid = QStringLiteral("Unešene vrijednosti nisu ispravne!");
 
 } // namespace
 
@@ -58,161 +91,374 @@ private Q_SLOTS:
     void checksDesigns_data()
     {
         QTest::addColumn<QString>("locale");
-        QTest::addColumn<Settings>("settings");
-        QTest::addColumn<QString>("design");     // txtInput(0..8), "_" for an empty field
-        QTest::addColumn<QStringList>("fields"); // empty: the defaults for the design
+        QTest::addColumn<QString>("design");      // txtInput(0..8), "_" for an empty field
+        QTest::addColumn<QStringList>("changes"); // "field=text" over the design's defaults
+        QTest::addColumn<bool>("recommended");    // wind the recommended secondary turns
         QTest::addColumn<QString>("primary");
         QTest::addColumn<QString>("secondary");
-        QTest::addColumn<QString>("totals"); // fill, mass, losses, loaded U2, drop
-        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("iron");
+        // fill, copper mass and loss, losses, At, ΔT, T, U2₀, U2 loaded, regulation,
+        // efficiency, recommended turns
+        QTest::addColumn<QString>("totals");
+        QTest::addColumn<QString>("fit");
+        QTest::addColumn<QString>("heat");
         QTest::addColumn<QString>("message");
 
-        const QString fits = QStringLiteral("Namotaji stanu u prozor.");
-        const QString tight = QStringLiteral("Namotaji stanu, ali tijesno.");
-        const QString noFit = QStringLiteral("Namotaji ne stanu u prozor!");
         const QString c = QStringLiteral("C");
-
-        QTest::newRow("core sides 3 x 3, tight")
-            << c << NewCore << Sides3x3 << QStringList() << Primary3x3 << Secondary3x3
-            << QStringLiteral("95.18 509.5 5.81 11.13 7.27") << tight << QString();
-        QTest::newRow("core sides 3 x 3, comma locale")
-            << QStringLiteral("bs_BA") << NewCore << Sides3x3 << QStringList()
+        QTest::newRow("3 x 3 at the design's 6.75 A")
+            << c << Sides3x3 << QStringList() << false << Primary3x3 << Secondary3x3 << Iron3x3
+            << QStringLiteral("95.18 509.5 6.83 9.91 328.2 24.97 64.97 12.179 11.153 9.2 88.37 66")
+            << Tight << Within << QString();
+        QTest::newRow("3 x 3, comma locale")
+            << QStringLiteral("bs_BA") << Sides3x3 << QStringList() << false
             << QString(Primary3x3).replace(u'.', u',') << QString(Secondary3x3).replace(u'.', u',')
-            << QStringLiteral("95,18 509,5 5,81 11,13 7,27") << tight << QString();
-        QTest::newRow("wider window fits")
-            << c << NewCore << Sides3x3 << QStringList({"16", "45", "1", "0.05", "0.3"})
-            << Primary3x3 << Secondary3x3 << QStringLiteral("89.23 509.5 5.81 11.13 7.27") << fits
-            << QString();
-        QTest::newRow("narrow window does not fit")
-            << c << NewCore << Sides3x3 << QStringList({"12.5", "45", "1", "0.05", "0.3"})
-            << Primary3x3 << Secondary3x3 << QStringLiteral("114.22 509.5 5.81 11.13 7.27") << noFit
-            << QString();
-        // Without core sides the core is square, √S = 2.659 cm; the fill is over 100 %.
-        QTest::newRow("power mode, square core")
-            << c << OldWithPower << QStringLiteral("230 12 _ _ 50 1 2.5 _ 50") << QStringList()
+            << QString(Iron3x3).replace(u'.', u',')
+            << QStringLiteral("95,18 509,5 6,83 9,91 328,2 24,97 64,97 12,179 11,153 9,2 88,37 66")
+            << Tight << Within << QString();
+        QTest::newRow("3 x 3 at 3 A: thinner wire on both sides")
+            << c << Sides3x3 << QStringList{field(FieldLoadCurrent, "3")} << false
+            << QStringLiteral("1152 0.157 0.282 0.3 0.334 29 2.21 128 9 3.406 138.7 159.78 "
+                              "100.4 38.9726 44.7139 1.1")
             << QStringLiteral(
-                   "1466 0.333 0.335 0.372 28 2.47 101 15 6.28 134.1 196.58 154 38.453 1.82")
-            << QStringLiteral("77 1.457 1.5 1.569 15 2.36 24 4 6.426 175.9 13.54 212.8 0.1321 2.29")
-            << QStringLiteral("107.56 366.8 4.11 11.01 8.27") << noFit << QString();
-        QTest::newRow("advanced values")
-            << c << NewCoreAdvanced << QStringLiteral("230 12 4 5 50 1.2 3 _ _") << QStringList()
+                   "61 3 1.236 1.25 1.316 16 2.44 32 2 2.682 159.71 9.74 106.3 0.1369 0.157 1.41")
+            << Iron3x3
+            << QStringLiteral("51.25 206.7 2.51 5.58 284.7 17.48 57.48 12.179 11.332 7.48 85.9 65")
+            << Fits << Within << QString();
+        QTest::newRow("3 x 3 wound with the recommended 66 turns")
+            << c << Sides3x3 << QStringList() << true
+            << QStringLiteral("1152 0.352 0.424 0.425 0.466 25 2.48 92 13 6.658 148.92 171.55 "
+                              "216.4 20.8493 24.542 3.04")
             << QStringLiteral(
-                   "432 0.941 0.95 1.011 19 2.94 57 8 8.438 214.51 92.67 583.9 2.254 9.82")
-            << QStringLiteral("23 4.121 4.25 4.34 6 2.82 13 2 8.73 270.33 6.22 784.1 0.0076 12.09")
-            << QStringLiteral("93.84 1368.1 21.91 11.44 4.65") << tight << QString();
+                   "66 6.75 1.855 1.9 1.973 12 2.38 21 4 8.042 196.98 13 327.7 0.0791 0.0931 4.24")
+            << Iron3x3
+            << QStringLiteral(
+                   "108.67 544.1 7.28 10.36 341.6 25.07 65.07 13.177 12.005 9.76 88.67 66")
+            << NoFit << Within << QString();
+        QTest::newRow("3 x 3 with a 2 mm margin: fewer turns a layer")
+            << c << Sides3x3 << QStringList{field(FieldMargin, "2")} << false
+            << QStringLiteral("1152 0.352 0.424 0.425 0.466 25 2.48 83 14 7.174 150.54 173.42 "
+                              "218.7 21.0762 24.7528 3.07")
+            << QStringLiteral("61 6.75 1.855 1.9 1.973 12 2.38 19 4 8.042 200.23 12.21 307.9 "
+                              "0.0743 0.0872 3.97")
+            << Iron3x3
+            << QStringLiteral("112.11 526.6 7.04 10.12 345 24.39 64.39 12.179 11.122 9.51 88.12 67")
+            << NoFit << Within << QString();
+        // 60 A in two and three strands: the losses heat it past class B, and no number of
+        // turns up to three times the design's reaches 12 V.
+        QTest::newRow("3 x 3 at 60 A in strands: overheats, no recommended turns")
+            << c << Sides3x3
+            << QStringList{field(FieldLoadCurrent, "60"), field(FieldPrimaryStrands, "2"),
+                           field(FieldSecondaryStrands, "3")}
+            << false
+            << QStringLiteral("1152 3.13 0.893 0.9 0.959 19 2.46 22 53 53.427 295.85 681.63 "
+                              "3855 4.6182 7.4178 72.69")
+            << QStringLiteral("61 60 3.192 3.35 3.434 8 2.27 4 16 55.694 640.54 117.22 9185.1 "
+                              "0.0255 0.0409 147.31")
+            << Iron3x3
+            << QStringLiteral(
+                   "738.14 13040.1 220 223.08 964.8 134.25 174.25 12.179 8.476 43.69 69.51 —")
+            << NoFit << Over << QString();
+        // 210 A: the copper's resistance rises faster than the surface sheds the heat.
+        QTest::newRow("3 x 3 at 210 A: the temperature runs away")
+            << c << Sides3x3
+            << QStringList{field(FieldLoadCurrent, "210"), field(FieldPrimaryStrands, "6"),
+                           field(FieldSecondaryStrands, "14")}
+            << false
+            << QStringLiteral("1152 10.957 0.965 1 1.062 18 2.33 6 192 213.454 798.59 5519.82 "
+                              "38540.5 3.3659 — —")
+            << QStringLiteral(
+                   "61 210 2.765 2.8 2.88 9 2.44 1 61 178.68 2032.4 1735.67 95011 0.0248 — —")
+            << Iron3x3 << QStringLiteral("2624.89 133551.4 — — 2832.6 — — 12.179 — — — —") << NoFit
+            << Over << QString();
         // 104 A on the secondary needs 7.286 mm, thicker than 5 mm: what depends on it is "—".
-        QTest::newRow("secondary wire beyond the table")
-            << c << NewCore << QStringLiteral("230 6 5 5 50 1 2.5 _ _") << QStringList()
+        QTest::newRow("5 x 5 secondary beyond the table")
+            << c << Sides5x5Low << QStringList() << false
+            << QStringLiteral("415 2.717 1.177 1.18 1.245 16 2.48 58 8 10.31 — — — — — —")
+            << QStringLiteral("11 104.167 7.286 — — 1 — — — — — — — — — —")
+            << QStringLiteral("23.75 1.053 15000 5.451 14.23")
+            << QStringLiteral("— — — — — — — 6.096 — — — —") << QString() << QString() << ThickWire;
+        QTest::newRow("5 x 5 secondary in four strands")
+            << c << Sides5x5Low << QStringList{field(FieldSecondaryStrands, "4")} << false
+            << QStringLiteral("415 2.717 1.177 1.18 1.245 16 2.48 58 8 10.31 240.39 99.76 969.9 "
+                              "1.5728 1.9345 14.28")
+            << QStringLiteral("11 104.167 3.643 3.75 3.837 7 2.36 4 3 11.611 311.14 13.69 "
+                              "1344.2 0.0013 0.0016 17.83")
+            << QStringLiteral("23.75 1.053 15000 5.451 14.23")
             << QStringLiteral(
-                   "415 1.177 1.18 1.245 17 2.48 58 8 10.31 240.39 99.76 969.9 1.5728 11.61")
-            << QStringLiteral("11 7.286 — — 1 — — — — — — — — —") << QStringLiteral("— — — — —")
-            << noFit
-            << QStringLiteral(
-                   "Žica je deblja od najveće standardne: namotajte više paralelnih žica (Žica).");
+                   "94.08 2314.1 32.11 46.34 908.7 38.51 78.51 6.096 5.784 5.41 92.86 12")
+            << Tight << Within << QString();
         // 1.5 mm between the walls holds three primary turns a layer and no secondary turn.
         QTest::newRow("window too low for the secondary")
-            << c << NewCore << Sides3x3 << QStringList({"15", "3.5", "1", "0.05", "0.3"})
-            << QStringLiteral("1152 0.424 0.425 0.466 26 2.48 3 384 198.094 750.33 864.38 1090.1 "
-                              "105.0509 13.03")
-            << QStringLiteral("61 1.855 1.9 1.973 13 2.38 0 — — — — — — —")
-            << QStringLiteral("— — — — —") << noFit << QString();
+            << c << Sides3x3 << QStringList{field(FieldWindowHeight, "3.5")} << false
+            << QStringLiteral("1152 0.352 0.424 0.425 0.466 25 2.48 3 384 198.094 — — — — — —")
+            << QStringLiteral("61 6.75 1.855 1.9 1.973 12 2.38 0 — — — — — — — —")
+            << QStringLiteral("8.55 1.053 2910 0.634 1.66")
+            << QStringLiteral("— — — — — — — 12.179 — — — —") << QString() << QString()
+            << ThickWire;
     }
     void checksDesigns()
     {
         QFETCH(QString, locale);
-        QFETCH(Settings, settings);
         QFETCH(QString, design);
-        QFETCH(QStringList, fields);
+        QFETCH(QStringList, changes);
+        QFETCH(bool, recommended);
         QFETCH(QString, primary);
         QFETCH(QString, secondary);
+        QFETCH(QString, iron);
         QFETCH(QString, totals);
-        QFETCH(QString, verdict);
+        QFETCH(QString, fit);
+        QFETCH(QString, heat);
         QFETCH(QString, message);
         QLocale::setDefault(QLocale(locale));
 
-        const std::optional<WindingDesign> d = designFrom(settings, inputs(design));
+        const std::optional<WindingDesign> d = designFrom(NewCore, design);
         QVERIFY(d);
-        WindingFields f = DefaultWindingFields(*d);
-        for (int i = 0; i < fields.size(); ++i)
-            f[i] = fields[i];
-        const WindingCheckResult r = CheckWinding(d, f);
+        const WindingCheckTexts t = formatWindingCheck(
+            checkWinding(d, fieldsFor(*d, changes), {InsulationClass::B, recommended}));
 
-        QCOMPARE(r.status, WindingCheckResult::Status::Ok);
-        QCOMPARE(joined(r.rows[0]), primary);
-        QCOMPARE(joined(r.rows[1]), secondary);
-        QCOMPARE(QStringList(r.totals.begin(), r.totals.end()).join(u' '), totals);
-        QCOMPARE(r.verdict, verdict);
-        QCOMPARE(r.message, message);
+        QCOMPARE(t.status, WindingCheckFigures::Status::Ok);
+        QCOMPARE(joined(t.rows[0]), primary);
+        QCOMPARE(joined(t.rows[1]), secondary);
+        QCOMPARE(joined(t.iron), iron);
+        QCOMPARE(joined(t.totals), totals);
+        QCOMPARE(t.fitVerdict, fit);
+        QCOMPARE(t.heatVerdict, heat);
+        QCOMPARE(t.message, message);
     }
 
-    void defaultFieldsFollowTheCore_data()
+    // What a drawing of the window or a winding sheet reads: the numbers behind the texts.
+    void figuresForTheDrawing()
+    {
+        const std::optional<WindingDesign> d = designFrom(NewCore, Sides3x3);
+        QVERIFY(d);
+        const WindingCheckFigures r = checkWinding(
+            d, fieldsFor(*d, {field(FieldMargin, "0.5"), field(FieldSecondaryStrands, "2")}));
+        QCOMPARE(r.windowWidth, 15.0);
+        QCOMPARE(r.windowHeight, 45.0);
+        QCOMPARE(r.bobbinWall, 1.0);
+        QCOMPARE(r.margin, 0.5);
+        QCOMPARE(r.layerInsulation, 0.05);
+        QCOMPARE(r.windingInsulation, 0.3);
+        // Each of two strands carries half of 6.75 A: 1.855 / √2 = 1.311 mm, wire 1.32/1.387;
+        // 42 mm / (2 × 1.387) = 15 turns a layer, 61 turns in 5 layers.
+        const WindingFigures &s = r.windings[1];
+        QCOMPARE(s.strands, 2);
+        QVERIFY(s.wire);
+        QCOMPARE(s.wire->nominal, 1.32);
+        QCOMPARE(s.wire->overall, 1.387);
+        QCOMPARE(*s.turnsPerLayer, 15.0);
+        QCOMPARE(*s.layers, 5.0);
+        QCOMPARE(qRound(*s.build * 1000), 7135);      // 5 × 1.387 + 4 × 0.05
+        QCOMPARE(*r.windings[0].turnsPerLayer, 90.0); // 42 mm / 0.466
+        QCOMPARE(*r.windings[0].layers, 13.0);
+        QCOMPARE(r.fit, FitVerdict::DoesNotFit); // (1 + 6.658 + 0.3 + 7.135 + 0.3) / 15
+        QCOMPARE(r.heat, HeatVerdict::Within);
+        QCOMPARE(r.temperatureLimit, 130.0);
+    }
+
+    // A verdict is decided on the figure as shown, to its last decimal.
+    void fitFollowsTheShownFill_data()
+    {
+        QTest::addColumn<QString>("width"); // the 3 x 3 coil is 14.277 mm thick
+        QTest::addColumn<QString>("fill");
+        QTest::addColumn<QString>("fit");
+        QTest::newRow("90.0002 % shows 90") << "15.8633"
+                                            << "90" << Fits;
+        QTest::newRow("a wider window") << "16"
+                                        << "89.23" << Fits;
+        QTest::newRow("100.0035 % shows 100") << "14.2765"
+                                              << "100" << Tight;
+        QTest::newRow("100.007 % shows 100.01") << "14.276"
+                                                << "100.01" << NoFit;
+    }
+    void fitFollowsTheShownFill()
+    {
+        QFETCH(QString, width);
+        QFETCH(QString, fill);
+        QFETCH(QString, fit);
+        const std::optional<WindingDesign> d = designFrom(NewCore, Sides3x3);
+        QVERIFY(d);
+        const WindingCheckTexts t =
+            formatWindingCheck(checkWinding(d, fieldsFor(*d, {QStringLiteral("0=") + width})));
+        QCOMPARE(t.totals[TotalFill], fill);
+        QCOMPARE(t.fitVerdict, fit);
+    }
+
+    // The hot spot, 10 K over the winding temperature as shown, against each class.
+    void heatAgainstTheClass_data()
+    {
+        QTest::addColumn<QString>("ambient");
+        QTest::addColumn<InsulationClass>("insulation");
+        QTest::addColumn<QString>("temperature");
+        QTest::addColumn<QString>("heat");
+        // 110.00005 °C shows 110: its hot spot is exactly 10 K below class B.
+        QTest::newRow("class B, 10 K below") << "82.9042" << InsulationClass::B << "110" << Within;
+        QTest::newRow("class E, within 10 K") << "82.9042" << InsulationClass::E << "110" << Near;
+        QTest::newRow("class B, a hundredth closer")
+            << "82.909" << InsulationClass::B << "110.01" << Near;
+        // 120.00007 °C shows 120: its hot spot is at the limit of class B.
+        QTest::newRow("class B, at the limit") << "92.4379" << InsulationClass::B << "120" << Near;
+        QTest::newRow("class A, over") << "92.4379" << InsulationClass::A << "120" << Over;
+        QTest::newRow("class F, within") << "92.4379" << InsulationClass::F << "120" << Within;
+        QTest::newRow("class B, a hundredth over")
+            << "92.443" << InsulationClass::B << "120.01" << Over;
+        QTest::newRow("class H at the default room")
+            << "40" << InsulationClass::H << "64.97" << Within;
+    }
+    void heatAgainstTheClass()
+    {
+        QFETCH(QString, ambient);
+        QFETCH(InsulationClass, insulation);
+        QFETCH(QString, temperature);
+        QFETCH(QString, heat);
+        const std::optional<WindingDesign> d = designFrom(NewCore, Sides3x3);
+        QVERIFY(d);
+        const WindingCheckTexts t = formatWindingCheck(checkWinding(
+            d, fieldsFor(*d, {QString::number(FieldAmbient) + u'=' + ambient}), {insulation}));
+        QCOMPARE(t.totals[TotalWindingTemperature], temperature);
+        QCOMPARE(t.heatVerdict, heat);
+    }
+
+    void refilledForANewDesign_data()
     {
         QTest::addColumn<Settings>("settings");
         QTest::addColumn<QString>("design");
+        QTest::addColumn<WindowChoice>("choice");
+        QTest::addColumn<QStringList>("changes"); // what the user had typed before
         QTest::addColumn<QString>("fields");
 
-        QTest::newRow("core sides 3 x 3")
-            << NewCore << Sides3x3 << QStringLiteral("15 45 1 0.05 0.3");
-        QTest::newRow("square core of the power mode, two decimals")
+        QTest::newRow("defaults for core sides 3 x 3")
+            << NewCore << Sides3x3 << WindowChoice::ScraplessEi << QStringList()
+            << QStringLiteral("15 45 1 0 0.05 0.3 6.75 0.95 5.3 40 1 1");
+        // Without core sides the core is square, √S = 2.659 cm; 50 W at 12 V is 4.167 A.
+        QTest::newRow("square core of the power mode, two and three decimals")
             << OldWithPower << QStringLiteral("230 12 _ _ 50 1 2.5 _ 50")
-            << QStringLiteral("13.3 39.89 1 0.05 0.3");
+            << WindowChoice::ScraplessEi << QStringList()
+            << QStringLiteral("13.3 39.89 1 0 0.05 0.3 4.167 0.95 5.3 40 1 1");
+        QTest::newRow("scrapless window follows the core, the rest is kept")
+            << NewCore << Sides5x5Low << WindowChoice::ScraplessEi
+            << QStringList{"0=13", "1=42", "3=0.5", "6=2", "9=25", "11=4"}
+            << QStringLiteral("25 75 1 0.5 0.05 0.3 104.167 0.95 5.3 25 1 4");
+        QTest::newRow("custom window kept, the load follows the design")
+            << NewCore << Sides5x5Low << WindowChoice::Custom << QStringList{"0=13", "1=42", "6=2"}
+            << QStringLiteral("13 42 1 0 0.05 0.3 104.167 0.95 5.3 40 1 1");
     }
-    void defaultFieldsFollowTheCore()
+    void refilledForANewDesign()
     {
         QFETCH(Settings, settings);
         QFETCH(QString, design);
+        QFETCH(WindowChoice, choice);
+        QFETCH(QStringList, changes);
         QFETCH(QString, fields);
         // The fields hold typed-style text with a point in every locale.
         QLocale::setDefault(QLocale(QStringLiteral("bs_BA")));
-        const std::optional<WindingDesign> d = designFrom(settings, inputs(design));
-        QVERIFY(d);
-        const WindingFields f = DefaultWindingFields(*d);
-        QCOMPARE(QStringList(f.begin(), f.end()).join(u' '), fields);
+        const std::optional<WindingDesign> before = designFrom(NewCore, Sides3x3);
+        const std::optional<WindingDesign> d = designFrom(settings, design);
+        QVERIFY(before && d);
+        QCOMPARE(joined(refilledWindingFields(*d, fieldsFor(*before, changes), choice)), fields);
     }
 
-    void refusesWhatItCannotCheck_data()
+    void fieldRanges_data()
     {
-        QTest::addColumn<bool>("withDesign");
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("valid");
 
-        const QString invalid = QStringLiteral("Unešene vrijednosti nisu ispravne!");
-        const int bad = int(WindingCheckResult::Status::InvalidFields);
-        QTest::newRow("no design yet")
-            << false << 0 << QStringLiteral("15") << int(WindingCheckResult::Status::NoDesign)
-            << QStringLiteral("Prvo izračunajte transformator.");
-        QTest::newRow("empty width") << true << 0 << QString() << bad << invalid;
-        QTest::newRow("lone point height") << true << 1 << QStringLiteral(".") << bad << invalid;
-        QTest::newRow("zero wall") << true << 2 << QStringLiteral("0") << bad << invalid;
-        QTest::newRow("pasted negative insulation")
-            << true << 3 << QStringLiteral("-0.05") << bad << invalid;
-        QTest::newRow("pasted words") << true << 4 << QStringLiteral("abc") << bad << invalid;
-        QTest::newRow("pasted infinity") << true << 0 << QStringLiteral("1e999") << bad << invalid;
+        QTest::newRow("empty width") << int(FieldWindowWidth) << "" << false;
+        QTest::newRow("lone point height") << int(FieldWindowHeight) << "." << false;
+        QTest::newRow("width 1 mm") << int(FieldWindowWidth) << "1" << true;
+        QTest::newRow("width below 1 mm") << int(FieldWindowWidth) << "0.99" << false;
+        QTest::newRow("height 1000 mm") << int(FieldWindowHeight) << "1000" << true;
+        QTest::newRow("height above 1000 mm") << int(FieldWindowHeight) << "1000.1" << false;
+        QTest::newRow("pasted 1e308") << int(FieldWindowHeight) << "1e308" << false;
+        QTest::newRow("pasted exponent in range") << int(FieldWindowWidth) << "1.5E1" << false;
+        QTest::newRow("pasted infinity") << int(FieldWindowWidth) << "inf" << false;
+        QTest::newRow("no wall") << int(FieldBobbinWall) << "0" << true;
+        QTest::newRow("wall 50 mm") << int(FieldBobbinWall) << "50" << true;
+        QTest::newRow("wall over 50 mm") << int(FieldBobbinWall) << "50.01" << false;
+        QTest::newRow("pasted negative margin") << int(FieldMargin) << "-0.5" << false;
+        QTest::newRow("no layer insulation") << int(FieldLayerInsulation) << "0" << true;
+        QTest::newRow("pasted words") << int(FieldWindingInsulation) << "abc" << false;
+        QTest::newRow("no load") << int(FieldLoadCurrent) << "0" << false;
+        QTest::newRow("load 10000 A") << int(FieldLoadCurrent) << "10000" << true;
+        QTest::newRow("load over 10000 A") << int(FieldLoadCurrent) << "10000.001" << false;
+        QTest::newRow("stacking factor 1") << int(FieldStackingFactor) << "1" << true;
+        QTest::newRow("stacking factor 0.5") << int(FieldStackingFactor) << "0.5" << true;
+        QTest::newRow("stacking factor below 0.5") << int(FieldStackingFactor) << "0.49" << false;
+        QTest::newRow("stacking factor above 1") << int(FieldStackingFactor) << "1.01" << false;
+        QTest::newRow("loss 0.1 W/kg") << int(FieldCoreLoss) << "0.1" << true;
+        QTest::newRow("loss below 0.1 W/kg") << int(FieldCoreLoss) << "0.09" << false;
+        QTest::newRow("loss over 50 W/kg") << int(FieldCoreLoss) << "50.5" << false;
+        QTest::newRow("ambient 0") << int(FieldAmbient) << "0" << true;
+        QTest::newRow("ambient over 100") << int(FieldAmbient) << "100.1" << false;
+        QTest::newRow("20 strands") << int(FieldSecondaryStrands) << "20" << true;
+        QTest::newRow("21 strands") << int(FieldSecondaryStrands) << "21" << false;
+        QTest::newRow("no strand") << int(FieldPrimaryStrands) << "0" << false;
+        QTest::newRow("half a strand") << int(FieldPrimaryStrands) << "1.5" << false;
+        QTest::newRow("a whole strand with a point") << int(FieldPrimaryStrands) << "2.0" << true;
     }
-    void refusesWhatItCannotCheck()
+    void fieldRanges()
     {
-        QFETCH(bool, withDesign);
         QFETCH(int, field);
         QFETCH(QString, text);
+        QFETCH(bool, valid);
+        const std::optional<WindingDesign> d = designFrom(NewCore, Sides3x3);
+        QVERIFY(d);
+        WindingFields f = defaultWindingFields(*d);
+        f[field] = text;
+        const WindingCheckTexts t = formatWindingCheck(checkWinding(d, f));
+        if (valid) {
+            QCOMPARE(t.status, WindingCheckFigures::Status::Ok);
+            QVERIFY(!t.rows[0][RowTurns].isEmpty());
+            return;
+        }
+        QCOMPARE(t.status, WindingCheckFigures::Status::InvalidFields);
+        QCOMPARE(t.message, Invalid);
+        QCOMPARE(t.fitVerdict, QString());
+        QCOMPARE(t.heatVerdict, QString());
+        for (const auto &row : t.rows)
+            QCOMPARE(joined(row).trimmed(), QString());
+        QCOMPARE(joined(t.iron).trimmed(), QString());
+        QCOMPARE(joined(t.totals).trimmed(), QString());
+    }
+
+    // A design whose own figures are out of range refuses with its own defaults, as does no
+    // design at all.
+    void refusesDesignsOutOfRange_data()
+    {
+        QTest::addColumn<QString>("design");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        const int invalid = int(WindingCheckFigures::Status::InvalidFields);
+        // 81 W at 1e-12 V would be 8.1e13 A.
+        QTest::newRow("pasted 1e-12 V secondary")
+            << QStringLiteral("230 1e-12 3 3 50 1 2.5 _ _") << invalid << Invalid;
+        // A 1e-12 cm core has a window of no size.
+        QTest::newRow("pasted 1e-12 cm core")
+            << QStringLiteral("230 12 1e-12 1e-12 50 1 2.5 _ _") << invalid << Invalid;
+        // 30 kV takes 150151 primary turns.
+        QTest::newRow("too many turns")
+            << QStringLiteral("30000 12 3 3 50 1 2.5 _ _") << invalid << Invalid;
+        QTest::newRow("no design yet") << QString() << int(WindingCheckFigures::Status::NoDesign)
+                                       << QStringLiteral("Prvo izračunajte transformator.");
+    }
+    void refusesDesignsOutOfRange()
+    {
+        QFETCH(QString, design);
         QFETCH(int, status);
         QFETCH(QString, message);
-
-        std::optional<WindingDesign> d = designFrom(NewCore, inputs(Sides3x3));
-        QVERIFY(d);
-        WindingFields f = DefaultWindingFields(*d);
-        f[field] = text;
-        if (!withDesign)
-            d.reset();
-        const WindingCheckResult r = CheckWinding(d, f);
-
-        QCOMPARE(int(r.status), status);
-        QCOMPARE(r.message, message);
-        QCOMPARE(r.verdict, QString());
-        for (const auto &row : r.rows)
-            QCOMPARE(joined(row).trimmed(), QString());
-        QCOMPARE(QStringList(r.totals.begin(), r.totals.end()).join(QString()), QString());
+        std::optional<WindingDesign> d;
+        WindingFields f;
+        if (!design.isEmpty()) {
+            d = designFrom(NewCore, design);
+            QVERIFY(d);
+            f = defaultWindingFields(*d);
+        }
+        const WindingCheckTexts t = formatWindingCheck(checkWinding(d, f));
+        QCOMPARE(int(t.status), status);
+        QCOMPARE(t.message, message);
+        QCOMPARE(joined(t.rows[0]).trimmed(), QString());
+        QCOMPARE(joined(t.totals).trimmed(), QString());
     }
 
     void standardWireIsTheNextSizeUp_data()
@@ -233,7 +479,7 @@ private Q_SLOTS:
         QFETCH(double, diameter);
         QFETCH(double, nominal);
         QFETCH(double, overall);
-        const std::optional<StandardWire> wire = StandardWireFor(diameter);
+        const std::optional<StandardWire> wire = standardWireFor(diameter);
         QCOMPARE(wire.has_value(), nominal > 0);
         if (wire) {
             QCOMPARE(wire->nominal, nominal);
@@ -259,20 +505,21 @@ private Q_SLOTS:
         QTest::addColumn<double>("diameter");
         QTest::addColumn<QString>("gauge"); // empty: none
 
-        QTest::newRow("0.424 mm") << 0.424 << QStringLiteral("26");
-        QTest::newRow("1.855 mm") << 1.855 << QStringLiteral("13");
+        QTest::newRow("0.424 mm: 25, not the nearer 26") << 0.424 << QStringLiteral("25");
+        QTest::newRow("1.855 mm: 12, not the nearer 13") << 1.855 << QStringLiteral("12");
         QTest::newRow("AWG 36 exactly") << 0.127 << QStringLiteral("36");
-        QTest::newRow("thickest gauge 0000") << 11.7 << QStringLiteral("0000");
-        QTest::newRow("gauge 00") << 9.3 << QStringLiteral("00");
-        QTest::newRow("beyond 0000") << 14.0 << QString();
-        QTest::newRow("thinner than 40") << 0.05 << QString();
+        QTest::newRow("a hair above AWG 36") << 0.1271 << QStringLiteral("35");
+        QTest::newRow("thickest gauge 0000") << 11.684 << QStringLiteral("0000");
+        QTest::newRow("gauge 000") << 9.3 << QStringLiteral("000");
+        QTest::newRow("beyond 0000") << 11.7 << QString();
+        QTest::newRow("thinner than 40") << 0.05 << QStringLiteral("40");
     }
     void awgGauges()
     {
         QFETCH(double, diameter);
         QFETCH(QString, gauge);
-        const std::optional<int> n = NearestAwg(diameter);
-        QCOMPARE(n ? AwgText(*n) : QString(), gauge);
+        const std::optional<int> n = thinnestAwg(diameter);
+        QCOMPARE(n ? awgText(*n) : QString(), gauge);
     }
 };
 

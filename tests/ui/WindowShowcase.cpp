@@ -3,8 +3,10 @@
 // looking at the windows by eye (screenshots under Xvfb). Not a test and not installed.
 //
 //   namotix_showcase <frmMain|frmSettings|frmCalculator|frmWireCalc|frmAbout|frmWindingCheck>
-//                    <points> [dark]
+//                    <points> [dark] [design=U1,U2,A,B] [txtFieldN=text]...
 //
+// For the winding check, design= replaces the design and txtFieldN= types into its fields
+// (for example txtField0=12.5 for a window that does not fit), so each verdict can be shown.
 // The design window is filled with a calculation so that its results show too; for the
 // winding check it runs in the mode with core sides, with 230 V / 12 V on a 3 × 3 cm core.
 
@@ -56,17 +58,32 @@ int main(int argc, char *argv[])
     const auto field = [&main](int i) {
         return main.findChild<QLineEdit *>(QStringLiteral("txtInput%1").arg(i));
     };
-    field(0)->setText(QStringLiteral("230"));
-    field(1)->setText(QStringLiteral("12"));
+    QStringList design{QStringLiteral("230"), QStringLiteral("12"), QStringLiteral("3"),
+                       QStringLiteral("3")};
+    for (const QString &arg : args) {
+        if (arg.startsWith(u"design="))
+            design = arg.mid(7).split(u',');
+    }
+    field(0)->setText(design.value(0));
+    field(1)->setText(design.value(1));
     if (windingCheck) {
-        field(2)->setText(QStringLiteral("3"));
-        field(3)->setText(QStringLiteral("3"));
+        field(2)->setText(design.value(2));
+        field(3)->setText(design.value(3));
     } else {
         field(8)->setText(QStringLiteral("50"));
     }
     main.findChild<QPushButton *>(QStringLiteral("cmdAction0"))->click();
-    if (windingCheck) // opened as the design window opens it, with the last design
+    if (windingCheck) { // opened as the design window opens it, with the last design
         main.findChild<QPushButton *>(QStringLiteral("cmdAction9"))->click();
+        auto *check = main.findChild<frmWindingCheck *>();
+        for (const QString &arg : args) {
+            const qsizetype at = arg.indexOf(u'=');
+            if (!arg.startsWith(u"txtField") || at < 0 || !check)
+                continue;
+            if (auto *edit = check->findChild<QLineEdit *>(arg.left(at)))
+                edit->setText(arg.mid(at + 1));
+        }
+    }
 
     QWidget *other = nullptr;
     if (window == u"frmSettings")

@@ -212,13 +212,13 @@ private Q_SLOTS:
         QTest::newRow("winding column") << "frmWindingCheck"
                                         << "lblColumn1" << 0 << "Sekundar";
         QTest::newRow("winding result") << "frmWindingCheck"
-                                        << "lblSecondary12" << 0 << "0";
+                                        << "lblSecondary13" << 0 << "0";
         QTest::newRow("winding total") << "frmWindingCheck"
                                        << "lblTotalOut0" << 0 << "95";
         QTest::newRow("winding verdict, tight") << "frmWindingCheck"
                                                 << "lblVerdict" << 0 << "Namotaji stanu, ali";
-        QTest::newRow("winding verdict, no fit") << "frmWindingCheck thick wire"
-                                                 << "lblVerdict" << 0 << "Namotaji ne stanu";
+        QTest::newRow("winding heat verdict") << "frmWindingCheck"
+                                              << "lblHeatVerdict" << 0 << "Zagrijavanje je u";
         QTest::newRow("winding hint") << "frmWindingCheck thick wire"
                                       << "lblMessage" << 0 << "Žica je deblja";
         QTest::newRow("winding empty state") << "frmWindingCheck empty"
@@ -310,8 +310,19 @@ private Q_SLOTS:
         QApplication::setPalette(m_light);
         QWidget *window = openWindingCheck({"230", "12", "3", "3"});
         QVERIFY(window);
-        const QStringList names{"txtField0", "lblPrimary0", "lblTotalOut0", "lblVerdict",
+        const QStringList names{"txtField0", "lblPrimary0", "lblTotalOut0", "lblIronOut0",
                                 "lblRow0"};
+        // The verdicts keep colours of their own, each readable on the window.
+        const auto verdictReadable = [window] {
+            for (const char *name : {"lblVerdict", "lblHeatVerdict"}) {
+                const auto [foreground, background] =
+                    shownColours(child<QWidget>(window, QString::fromLatin1(name)));
+                if (contrast(foreground, background) < 4.5)
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(verdictReadable());
         const auto colours = [window](const QString &name) {
             QWidget *control = child<QWidget>(window, name);
             return control ? shownColours(control) : QPair<QColor, QColor>();
@@ -327,6 +338,7 @@ private Q_SLOTS:
                      qPrintable(name + u' ' + foreground.name() + u' ' + background.name()));
         }
         QCOMPARE(colours("lblPrimary0").second, QColor(35, 35, 35));
+        QVERIFY(verdictReadable());
 
         QApplication::setPalette(m_light);
         QTRY_COMPARE(colours("txtField0").second, m_light.color(QPalette::Base));

@@ -1,21 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The winding check window as the design window opens it: its button and place in the tab
-// order, the empty state, following each calculation and reset, one window at a time, and
-// the fields that recompute as the user types.
+// order, the empty state, following each calculation and reset, one window at a time, the
+// fields that recompute as the user types, the window choice that keeps a typed window, the
+// insulation class and the recommended-turns check box, verdict icons and colours, tooltips,
+// and its size on a 1280 × 680 screen with room for a drawing beside the numbers.
 
+#include "ReadableColours.h"
 #include "UiFixture.h"
 #include "frmMain.h"
 #include "frmWindingCheck.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <memory>
 
 namespace {
 
 const QString NoDesignText = QStringLiteral("Prvo izračunajte transformator.");
 const QString InvalidText = QStringLiteral("Unešene vrijednosti nisu ispravne!");
+const QString TightText = QStringLiteral("Namotaji stanu, ali tijesno.");
+const QString NoFitText = QStringLiteral("Namotaji ne stanu u prozor!");
+const QString FitsText = QStringLiteral("Namotaji stanu u prozor.");
+const QString WithinText = QStringLiteral("Zagrijavanje je u granicama klase izolacije.");
+const QString NearText = QStringLiteral("Zagrijavanje je blizu granice klase izolacije.");
+const QString OverText = QStringLiteral("Transformator će se pregrijati!");
+
+// Shown object names of what the check computes.
+constexpr int Turns = 0;
+constexpr int Overall = 4;
+constexpr int Fill = 0;
+constexpr int LoadedVoltage = 8;
+constexpr int Temperature = 6;
+
+// The room a drawing of the window takes above the right column, and the screen it must fit:
+// 1920 × 1080 at 150 %, less a panel, less the window's title bar.
+const QSize Drawing(320, 300);
+const QSize Screen(1280, 680);
+constexpr int TitleBar = 32;
 
 } // namespace
 
@@ -27,6 +54,7 @@ private:
     std::unique_ptr<UiFixture> m_fixture;
     Settings m_settings;
     std::unique_ptr<frmMain> m_main;
+    QFont m_desktopFont;
 
     // The design window in the mode with core sides.
     frmMain *openMain()
@@ -41,27 +69,63 @@ private:
     }
     void calculate(const QStringList &fields) { calculateDesign(m_main.get(), fields); }
     frmWindingCheck *openCheck() { return openWindingCheck(m_main.get()); }
+    // The design window with 230 V / 12 V on 3 × 3 cm, and the check shown and active.
+    frmWindingCheck *openChecked3x3()
+    {
+        openMain();
+        calculate({"230", "12", "3", "3"});
+        frmWindingCheck *window = openCheck();
+        if (window && !QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+            recordFixtureFailure(QStringLiteral("winding check not active"));
+        return window;
+    }
     static QString text(QWidget *window, const QString &name)
     {
         auto *label = child<QLabel>(window, name);
         return label ? label->text() : QStringLiteral("<none>");
     }
+    static QString total(QWidget *window, int t)
+    {
+        return text(window, QStringLiteral("lblTotalOut%1").arg(t));
+    }
+    static QLineEdit *field(QWidget *window, int i)
+    {
+        return child<QLineEdit>(window, QStringLiteral("txtField%1").arg(i));
+    }
+    // Replaces a field's text as the user does: into the field, select all, type.
+    static void type(QWidget *window, int i, const QString &typed)
+    {
+        QLineEdit *edit = field(window, i);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, typed);
+    }
+    // Picks a combo box entry with the keyboard.
+    static void pick(QComboBox *combo, int index)
+    {
+        combo->setFocus();
+        while (combo->currentIndex() < index)
+            QTest::keyClick(combo, Qt::Key_Down);
+        while (combo->currentIndex() > index)
+            QTest::keyClick(combo, Qt::Key_Up);
+    }
     // Every result the window shows, in reading order.
     static QString results(QWidget *window)
     {
         QStringList texts;
-        for (const char *column : {"lblPrimary", "lblSecondary"}) {
-            for (int r = 0; r < WindingRowCount; ++r)
-                texts << text(window, QString::fromLatin1(column) + QString::number(r));
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            const QString name = label->objectName();
+            if (name.startsWith(u"lblPrimary") || name.startsWith(u"lblSecondary") ||
+                name.startsWith(u"lblIronOut") || name.startsWith(u"lblTotalOut") ||
+                name == u"lblVerdict" || name == u"lblHeatVerdict")
+                texts << label->text();
         }
-        for (int t = 0; t < WindingTotalCount; ++t)
-            texts << text(window, QStringLiteral("lblTotalOut%1").arg(t));
-        texts << text(window, QStringLiteral("lblVerdict"));
-        return texts.join(u'|');
+        return texts.join(QString());
     }
-    static QString emptyResults() { return QString(2 * WindingRowCount + WindingTotalCount, u'|'); }
 
 private Q_SLOTS:
+    void initTestCase() { m_desktopFont = QApplication::font(); }
     void init()
     {
         m_fixture = std::make_unique<UiFixture>();
@@ -70,6 +134,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_main.reset();
+        QApplication::setFont(m_desktopFont);
         m_fixture->verifyClean();
         m_fixture.reset();
     }
@@ -100,22 +165,23 @@ private Q_SLOTS:
         QCOMPARE(window->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QTRY_COMPARE(QApplication::activeWindow(), window.data());
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtField0"));
-        QCOMPARE(results(window), emptyResults());
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cboWindow"));
+        QCOMPARE(results(window), QString());
         QCOMPARE(text(window, QStringLiteral("lblMessage")), NoDesignText);
 
-        // A calculation while it is open fills it in, with the core's window.
+        // A calculation while it is open fills it in, with the core's window and the load.
         calculate({"230", "12", "3", "3"});
-        QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("txtField0"))->text(),
-                 QStringLiteral("15"));
-        QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("txtField1"))->text(),
-                 QStringLiteral("45"));
-        QCOMPARE(text(window, QStringLiteral("lblPrimary0")), QStringLiteral("1152"));
-        QCOMPARE(text(window, QStringLiteral("lblSecondary3")), QStringLiteral("1.973"));
-        QCOMPARE(text(window, QStringLiteral("lblTotalOut0")), QStringLiteral("95.18"));
-        QCOMPARE(text(window, QStringLiteral("lblTotalOut3")), QStringLiteral("11.13"));
-        QCOMPARE(text(window, QStringLiteral("lblVerdict")),
-                 QStringLiteral("Namotaji stanu, ali tijesno."));
+        QCOMPARE(field(window, FieldWindowWidth)->text(), QStringLiteral("15"));
+        QCOMPARE(field(window, FieldWindowHeight)->text(), QStringLiteral("45"));
+        QCOMPARE(field(window, FieldLoadCurrent)->text(), QStringLiteral("6.75"));
+        QCOMPARE(text(window, QStringLiteral("lblPrimary%1").arg(Turns)), QStringLiteral("1152"));
+        QCOMPARE(text(window, QStringLiteral("lblSecondary%1").arg(Overall)),
+                 QStringLiteral("1.973"));
+        QCOMPARE(total(window, Fill), QStringLiteral("95.18"));
+        QCOMPARE(total(window, LoadedVoltage), QStringLiteral("11.153"));
+        QCOMPARE(text(window, QStringLiteral("lblIronOut3")), QStringLiteral("1.177"));
+        QCOMPARE(text(window, QStringLiteral("lblVerdict")), TightText);
+        QCOMPARE(text(window, QStringLiteral("lblHeatVerdict")), WithinText);
         QCOMPARE(text(window, QStringLiteral("lblMessage")), QString());
 
         // A refused calculation leaves the last design in place.
@@ -133,7 +199,7 @@ private Q_SLOTS:
 
         // "Poništi" empties it.
         QTest::mouseClick(command(frmMain::CmdReset), Qt::LeftButton);
-        QCOMPARE(results(window), emptyResults());
+        QCOMPARE(results(window), QString());
         QCOMPARE(text(window, QStringLiteral("lblMessage")), NoDesignText);
 
         // Opened after a calculation, a new window starts from that design.
@@ -142,7 +208,7 @@ private Q_SLOTS:
         calculate({"230", "12", "3", "3"});
         window = openCheck();
         QVERIFY(window);
-        QCOMPARE(text(window, QStringLiteral("lblTotalOut0")), QStringLiteral("95.18"));
+        QCOMPARE(total(window, Fill), QStringLiteral("95.18"));
 
         // Closing the design window closes it too.
         m_main->close();
@@ -155,26 +221,44 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed"); // replaces the whole text
         QTest::addColumn<QString>("text");  // what the field then holds
         QTest::addColumn<QString>("fill");
+        QTest::addColumn<QString>("verdict");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("wider window fits") << 0 << "16"
+        QTest::newRow("wider window fits") << int(FieldWindowWidth) << "16"
                                            << "16"
-                                           << "89.23" << QString();
-        QTest::newRow("narrower window does not") << 0 << "12.5"
+                                           << "89.23" << FitsText << QString();
+        QTest::newRow("narrower window does not") << int(FieldWindowWidth) << "12.5"
                                                   << "12.5"
-                                                  << "114.22" << QString();
-        QTest::newRow("letters and a second point refused") << 0 << "1a6.0.x"
+                                                  << "114.22" << NoFitText << QString();
+        QTest::newRow("letters and a second point refused") << int(FieldWindowWidth) << "1a6.0.x"
                                                             << "16.0"
-                                                            << "89.23" << QString();
-        QTest::newRow("lone point is not a value") << 1 << "."
+                                                            << "89.23" << FitsText << QString();
+        QTest::newRow("margin takes turns from each layer") << int(FieldMargin) << "2"
+                                                            << "2"
+                                                            << "112.11" << NoFitText << QString();
+        QTest::newRow("a lighter load") << int(FieldLoadCurrent) << "3"
+                                        << "3"
+                                        << "51.25" << FitsText << QString();
+        QTest::newRow("lone point is not a value") << int(FieldWindowHeight) << "."
                                                    << "."
+                                                   << ""
                                                    << "" << InvalidText;
-        QTest::newRow("zero insulation is not a value") << 4 << "0"
-                                                        << "0"
-                                                        << "" << InvalidText;
-        QTest::newRow("emptied field") << 2 << ""
+        QTest::newRow("no load is not a value") << int(FieldLoadCurrent) << "0"
+                                                << "0"
+                                                << ""
+                                                << "" << InvalidText;
+        QTest::newRow("half a stacking factor and less") << int(FieldStackingFactor) << "0.4"
+                                                         << "0.4"
+                                                         << ""
+                                                         << "" << InvalidText;
+        QTest::newRow("emptied field") << int(FieldBobbinWall) << ""
+                                       << ""
                                        << ""
                                        << "" << InvalidText;
+        QTest::newRow("21 strands") << int(FieldSecondaryStrands) << "21"
+                                    << "21"
+                                    << ""
+                                    << "" << InvalidText;
     }
     void fieldsRecomputeAsTyped()
     {
@@ -182,40 +266,236 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, text);
         QFETCH(QString, fill);
+        QFETCH(QString, verdict);
         QFETCH(QString, message);
-        openMain();
-        calculate({"230", "12", "3", "3"});
-        frmWindingCheck *window = openCheck();
+        frmWindingCheck *window = openChecked3x3();
         QVERIFY(window);
-        QTRY_COMPARE(QApplication::activeWindow(), window);
 
-        auto *edit = child<QLineEdit>(window, QStringLiteral("txtField%1").arg(field));
+        QLineEdit *edit = this->field(window, field);
         edit->setFocus();
         QCOMPARE(edit->selectedText(), edit->text()); // entering a field selects it
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, typed);
         QCOMPARE(edit->text(), text);
-        QCOMPARE(this->text(window, QStringLiteral("lblTotalOut0")), fill);
+        QCOMPARE(total(window, Fill), fill);
+        QCOMPARE(this->text(window, QStringLiteral("lblVerdict")), verdict);
         QCOMPARE(this->text(window, QStringLiteral("lblMessage")), message);
         if (!message.isEmpty())
-            QCOMPARE(results(window), emptyResults());
+            QCOMPARE(results(window), QString());
     }
 
-    void keyboardWalksTheFields()
+    // A typed window is the user's own: it stays through new designs until the scrapless
+    // lamination is picked again; the load follows every design.
+    void typedWindowIsKept()
+    {
+        frmWindingCheck *window = openChecked3x3();
+        QVERIFY(window);
+        auto *choice = child<QComboBox>(window, QStringLiteral("cboWindow"));
+        QCOMPARE(choice->currentText(), QStringLiteral("EI lim bez otpada (A/2 × 3A/2)"));
+
+        type(window, FieldWindowHeight, QStringLiteral("42"));
+        QCOMPARE(choice->currentText(), QStringLiteral("Vlastite mjere"));
+        type(window, FieldWindowWidth, QStringLiteral("13"));
+
+        calculate({"230", "6", "5", "5"});
+        QCOMPARE(field(window, FieldWindowWidth)->text(), QStringLiteral("13"));
+        QCOMPARE(field(window, FieldWindowHeight)->text(), QStringLiteral("42"));
+        QCOMPARE(field(window, FieldLoadCurrent)->text(), QStringLiteral("104.167"));
+        QCOMPARE(choice->currentText(), QStringLiteral("Vlastite mjere"));
+
+        pick(choice, 0);
+        QCOMPARE(field(window, FieldWindowWidth)->text(), QStringLiteral("25"));
+        QCOMPARE(field(window, FieldWindowHeight)->text(), QStringLiteral("75"));
+        calculate({"230", "12", "3", "3"});
+        QCOMPARE(field(window, FieldWindowWidth)->text(), QStringLiteral("15"));
+        QCOMPARE(total(window, Fill), QStringLiteral("95.18"));
+    }
+
+    void insulationClassJudgesTheHeat_data()
+    {
+        QTest::addColumn<QString>("ambient");
+        QTest::addColumn<int>("insulation"); // index in the choice, A E B F H
+        QTest::addColumn<QString>("temperature");
+        QTest::addColumn<QString>("heat");
+        QTest::addColumn<int>("icon"); // the style's icon: 0 information, 1 warning, 2 critical
+
+        QTest::newRow("class B by default, warm room") << "40" << 2 << "64.97" << WithinText << 0;
+        QTest::newRow("class B, hot room") << "92.4379" << 2 << "120" << NearText << 1;
+        QTest::newRow("class A, hot room") << "92.4379" << 0 << "120" << OverText << 2;
+        QTest::newRow("class F, hot room") << "92.4379" << 3 << "120" << WithinText << 0;
+    }
+    void insulationClassJudgesTheHeat()
+    {
+        QFETCH(QString, ambient);
+        QFETCH(int, insulation);
+        QFETCH(QString, temperature);
+        QFETCH(QString, heat);
+        QFETCH(int, icon);
+        frmWindingCheck *window = openChecked3x3();
+        QVERIFY(window);
+        auto *choice = child<QComboBox>(window, QStringLiteral("cboInsulation"));
+        QCOMPARE(choice->currentText(), QStringLiteral("B (130 °C)"));
+        type(window, FieldAmbient, ambient);
+        pick(choice, insulation);
+
+        QCOMPARE(total(window, Temperature), temperature);
+        QCOMPARE(text(window, QStringLiteral("lblHeatVerdict")), heat);
+        const QStyle::StandardPixmap icons[] = {QStyle::SP_MessageBoxInformation,
+                                                QStyle::SP_MessageBoxWarning,
+                                                QStyle::SP_MessageBoxCritical};
+        auto *shown = child<QLabel>(window, QStringLiteral("imgHeatVerdict"));
+        const int size = shown->width();
+        QCOMPARE(shown->pixmap().toImage(),
+                 window->style()->standardIcon(icons[icon]).pixmap(size).toImage());
+    }
+
+    void checkBoxWindsTheRecommendedTurns()
+    {
+        frmWindingCheck *window = openChecked3x3();
+        QVERIFY(window);
+        QCOMPARE(total(window, TotalRecommendedTurns), QStringLiteral("66"));
+        auto *box = child<QCheckBox>(window, QStringLiteral("chkRecommended"));
+        QVERIFY(!box->isChecked());
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(text(window, QStringLiteral("lblSecondary%1").arg(Turns)), QStringLiteral("66"));
+        QCOMPARE(total(window, LoadedVoltage), QStringLiteral("12.005"));
+        QCOMPARE(total(window, Fill), QStringLiteral("108.67"));
+        QCOMPARE(text(window, QStringLiteral("lblVerdict")), NoFitText);
+        QCOMPARE(window->figures().windings[1].turns, 66.0);
+
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(text(window, QStringLiteral("lblSecondary%1").arg(Turns)), QStringLiteral("61"));
+        QCOMPARE(total(window, LoadedVoltage), QStringLiteral("11.153"));
+    }
+
+    // The verdicts read on a light and a dark window alike, each in a colour of its own.
+    void verdictColoursAreReadable_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void verdictColoursAreReadable()
+    {
+        QFETCH(bool, dark);
+        PaletteScope palette(dark ? darkPalette() : QApplication::palette());
+        frmWindingCheck *window = openChecked3x3();
+        QVERIFY(window);
+        auto *verdict = child<QLabel>(window, QStringLiteral("lblVerdict"));
+        const QColor background = window->palette().color(QPalette::Window);
+        const QColor tight = verdict->palette().color(QPalette::WindowText);
+        type(window, FieldWindowWidth, QStringLiteral("12.5"));
+        QCOMPARE(verdict->text(), NoFitText);
+        const QColor noFit = verdict->palette().color(QPalette::WindowText);
+        type(window, FieldWindowWidth, QStringLiteral("16"));
+        QCOMPARE(verdict->text(), FitsText);
+        const QColor fits = verdict->palette().color(QPalette::WindowText);
+        for (const QColor &colour : {tight, noFit, fits})
+            QVERIFY2(contrastRatio(colour, background) >= 4.5,
+                     qPrintable(colour.name() + u' ' + background.name()));
+        QVERIFY(tight != noFit && noFit != fits && fits != tight);
+    }
+
+    void keyboardWalksTheWindow()
     {
         openMain();
         frmWindingCheck *window = openCheck();
         QVERIFY(window);
         QTRY_COMPARE(QApplication::activeWindow(), window);
-        for (int i = 0; i < WindingFieldCount; ++i) {
-            auto *field = child<QLineEdit>(window, QStringLiteral("txtField%1").arg(i));
-            QCOMPARE(QApplication::focusWidget(), field);
-            QCOMPARE(child<QLabel>(window, QStringLiteral("lblField%1").arg(i))->buddy(), field);
-            QTest::keyClick(field, Qt::Key_Tab);
+        const QStringList order{"cboWindow",  "txtField0",  "txtField1",      "txtField2",
+                                "txtField3",  "txtField4",  "txtField5",      "txtField6",
+                                "txtField7",  "txtField8",  "txtField9",      "cboInsulation",
+                                "txtField10", "txtField11", "chkRecommended", "cboWindow"};
+        for (const QString &name : order) {
+            QCOMPARE(QApplication::focusWidget()->objectName(), name);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtField0"));
-        QCOMPARE(child<QLabel>(window, QStringLiteral("lblRow3"))->buddy()->objectName(),
-                 QStringLiteral("lblPrimary3"));
+        // Every caption names its field or value.
+        for (int i = 0; i <= FieldPrimaryStrands; ++i)
+            QCOMPARE(child<QLabel>(window, QStringLiteral("lblField%1").arg(i))->buddy(),
+                     field(window, i));
+        QCOMPARE(child<QLabel>(window, QStringLiteral("lblColumn1"))->buddy(),
+                 field(window, FieldSecondaryStrands));
+        QCOMPARE(child<QLabel>(window, QStringLiteral("lblWindow"))->buddy()->objectName(),
+                 QStringLiteral("cboWindow"));
+        QCOMPARE(child<QLabel>(window, QStringLiteral("lblInsulation"))->buddy()->objectName(),
+                 QStringLiteral("cboInsulation"));
+        for (int r = 0; r < WindingRowCount; ++r)
+            QCOMPARE(
+                child<QLabel>(window, QStringLiteral("lblRow%1").arg(r))->buddy()->objectName(),
+                QStringLiteral("lblPrimary%1").arg(r));
+        for (int i = 0; i < IronRowCount; ++i)
+            QCOMPARE(
+                child<QLabel>(window, QStringLiteral("lblIron%1").arg(i))->buddy()->objectName(),
+                QStringLiteral("lblIronOut%1").arg(i));
+        for (int t = 0; t < WindingTotalCount; ++t)
+            QCOMPARE(
+                child<QLabel>(window, QStringLiteral("lblTotal%1").arg(t))->buddy()->objectName(),
+                QStringLiteral("lblTotalOut%1").arg(t));
+        // The sections stand in titled groups.
+        QStringList titles;
+        for (QGroupBox *group : window->findChildren<QGroupBox *>())
+            titles << group->title();
+        QCOMPARE(titles.size(), 6);
+        QVERIFY(!titles.contains(QString()));
+    }
+
+    // Every field, choice and result says in words what it is.
+    void everythingHasATooltip()
+    {
+        frmWindingCheck *window = openChecked3x3();
+        QVERIFY(window);
+        QStringList missing;
+        for (QWidget *control : window->findChildren<QWidget *>()) {
+            const QString name = control->objectName();
+            const bool explained =
+                name.startsWith(u"txtField") || name.startsWith(u"cbo") ||
+                name.startsWith(u"chk") || name.startsWith(u"lblPrimary") ||
+                name.startsWith(u"lblSecondary") || name.startsWith(u"lblIronOut") ||
+                name.startsWith(u"lblTotalOut") ||
+                (name.startsWith(u"lblRow") && !name.startsWith(u"lblRowUnit")) ||
+                name.startsWith(u"lblVerdict") || name == u"lblHeatVerdict";
+            if (explained && control->toolTip().isEmpty())
+                missing << name;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
+    }
+
+    // At the desktop font and at 11 pt the window stays on a 1280 × 680 screen, and still does
+    // with a drawing of the window above its right column.
+    void fitsTheScreenWithRoomForADrawing_data()
+    {
+        QTest::addColumn<qreal>("points");
+        QTest::newRow("DejaVu Sans 9 pt") << 9.0;
+        QTest::newRow("DejaVu Sans 11 pt") << 11.0;
+    }
+    void fitsTheScreenWithRoomForADrawing()
+    {
+        QFETCH(qreal, points);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        frmWindingCheck *window = openChecked3x3();
+        QVERIFY(window);
+        if (window->font().family() != font.family())
+            QSKIP("the windows keep their own font on this desktop");
+        const QSize room = Screen - QSize(0, TitleBar);
+        QVERIFY2(window->width() <= room.width() && window->height() <= room.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(window->width()).arg(window->height())));
+
+        auto *side = child<QWidget>(window, QStringLiteral("pnlSide"));
+        auto *column = qobject_cast<QVBoxLayout *>(side->layout());
+        QVERIFY(column);
+        auto *drawing = new QWidget(side);
+        drawing->setFixedSize(Drawing);
+        column->insertWidget(0, drawing);
+        drawing->show();
+        window->layout()->activate();
+        QVERIFY2(window->width() <= room.width() && window->height() <= room.height(),
+                 qPrintable(QStringLiteral("with a drawing %1 x %2")
+                                .arg(window->width())
+                                .arg(window->height())));
     }
 };
 
