@@ -135,7 +135,8 @@ SheetPage windingSheetPage(const WindingSheetSource &s)
     page.blocks.append(designBlock(QStringLiteral("Rezultati proračuna"), s.design.results));
     page.blocks.append({QStringLiteral("Prozor, opterećenje i okolina"),
                         {
-                            {QStringLiteral("Prozor:"), s.windowChoice, QString()},
+                            // A name, not a number: it takes the whole line.
+                            line(QStringLiteral("Prozor: ") + s.windowChoice),
                             fieldRow(s, FieldWindowWidth),
                             fieldRow(s, FieldWindowHeight),
                             fieldRow(s, FieldBobbinWall),
