@@ -71,10 +71,7 @@ private:
     std::unique_ptr<WriteProtect> m_protect;
     std::unique_ptr<ScriptedSaveDialog> m_saveDialog;
     std::unique_ptr<ScriptedPrintDialog> m_printDialog;
-    // The user's home is a temporary folder with a Documents folder and no user-dirs.dirs.
-    EnvironmentScope m_homeVariable{"HOME"};
-    EnvironmentScope m_configVariable{"XDG_CONFIG_HOME"};
-    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<TemporaryHome> m_home;
     Settings m_settings;
     std::unique_ptr<frmMain> m_main;
 
@@ -129,12 +126,8 @@ private Q_SLOTS:
         m_out = std::make_unique<QTemporaryDir>();
         QVERIFY(m_out->isValid());
         scriptReportDialogs(*m_fixture, m_saveDialog, m_printDialog);
-        m_home = std::make_unique<QTemporaryDir>();
+        m_home = std::make_unique<TemporaryHome>();
         QVERIFY(m_home->isValid());
-        qputenv("HOME", QFile::encodeName(m_home->path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->filePath(".config")));
-        QVERIFY(QDir(m_home->path()).mkpath(".config"));
-        QVERIFY(QDir(m_home->path()).mkpath("Documents"));
         m_settings = Settings{};
     }
     void cleanup()
@@ -384,7 +377,7 @@ private Q_SLOTS:
         QCOMPARE(request.filter, QStringLiteral("PDF (*.pdf)"));
         QCOMPARE(request.defaultSuffix, QStringLiteral("pdf"));
         QCOMPARE(request.fileName, QStringLiteral("namotajni-list.pdf"));
-        QCOMPARE(request.folder, m_home->filePath("Documents"));
+        QCOMPARE(request.folder, m_home->documents());
         m_protect.reset();
         if (message.isEmpty()) {
             const qsizetype questions = answers.count(u"yes") + answers.count(u"no");
