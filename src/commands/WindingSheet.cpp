@@ -288,12 +288,16 @@ void paintSheetPage(QPainter &painter, const QRectF &area, const SheetPage &page
     Sheet(painter, area, page).paint();
 }
 
+QPageLayout sheetPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(PageMarginMm, PageMarginMm, PageMarginMm, PageMarginMm),
+                       QPageLayout::Millimeter);
+}
+
 bool paintSheet(QPagedPaintDevice &device, const SheetPage &page)
 {
-    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                             QMarginsF(PageMarginMm, PageMarginMm, PageMarginMm, PageMarginMm),
-                             QPageLayout::Millimeter);
-    if (!device.setPageLayout(layout))
+    if (!device.setPageLayout(sheetPageLayout()))
         return false;
     QPainter painter;
     if (!painter.begin(&device))

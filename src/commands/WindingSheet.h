@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 
+class QPageLayout;
 class QPagedPaintDevice;
 class QPainter;
 class QRectF;
@@ -46,8 +47,11 @@ struct SheetPage
 // in DejaVu Sans, black on white. Text that would not fit at 9 pt is set smaller, down to 6 pt.
 void paintSheetPage(QPainter &painter, const QRectF &area, const SheetPage &page);
 
-// Sets the device to A4 portrait with 15 mm margins and paints the page; false when the
-// device refused the layout or the painter could not begin or finish.
+// A4 portrait with 15 mm margins, for the PDF file and the printer alike.
+QPageLayout sheetPageLayout();
+
+// Sets the device to the sheet's layout and paints the page; false when the device refused
+// the layout or the painter could not begin or finish.
 bool paintSheet(QPagedPaintDevice &device, const SheetPage &page);
 
 // The page as a one-page PDF at `path`. Only a regular file there is replaced, and only by a

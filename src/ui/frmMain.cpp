@@ -249,6 +249,7 @@ void frmMain::changeEvent(QEvent *event)
 void frmMain::ResetInputs()
 {
     m_lastDesign.reset();
+    m_lastDesignTexts = {};
     if (m_windingCheck)
         m_windingCheck->setDesign(m_lastDesign);
     for (QLineEdit *field : txtInput)
@@ -305,8 +306,9 @@ void frmMain::calculate()
                         OutPrimaryCurrent, OutSecondaryCurrent, OutPrimaryWire, OutSecondaryWire})
         lblOut[j]->setText(outcome.texts[j]);
     m_lastDesign = windingDesignFrom(m_settings, inputs, outcome.results);
+    m_lastDesignTexts = reportSource();
     if (m_windingCheck)
-        m_windingCheck->setDesign(m_lastDesign);
+        m_windingCheck->setDesign(m_lastDesign, m_lastDesignTexts);
 }
 
 ReportSource frmMain::reportSource() const
@@ -390,8 +392,8 @@ void frmMain::showWireCalc()
 void frmMain::showWindingCheck()
 {
     if (!m_windingCheck) {
-        m_windingCheck = new frmWindingCheck(this);
-        m_windingCheck->setDesign(m_lastDesign);
+        m_windingCheck = new frmWindingCheck(m_desktop, this);
+        m_windingCheck->setDesign(m_lastDesign, m_lastDesignTexts);
     }
     bringToFront(m_windingCheck);
 }

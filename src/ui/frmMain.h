@@ -113,4 +113,5 @@ private:
     QPointer<frmWireCalc> m_wireCalc;
     QPointer<frmWindingCheck> m_windingCheck;
     std::optional<WindingDesign> m_lastDesign; // of the last successful "Izracunaj"
+    ReportSource m_lastDesignTexts;            // the window's texts right after it
 };

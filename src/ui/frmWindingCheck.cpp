@@ -4,16 +4,22 @@
 #include "Controls.h"
 #include "NumericField.h"
 #include "ReadableColours.h"
+#include "SheetCommands.h"
+#include "WindingSheetContent.h"
+#include "WindowSectionView.h"
 #include "WindowSetup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -47,6 +53,13 @@ const QString FitVerdictTip =
 const QString HeatVerdictTip = QStringLiteral(
     "Najtoplija tačka (temperatura namotaja + 10 K) prema granici klase izolacije: u "
     "granicama bar 10 K ispod nje, blizu do nje, iznad nje pregrijavanje.");
+const QString SaveSheetTip = QStringLiteral(
+    "Namotajni list (PDF, jedna A4 stranica): proračun, namotaji redom namotavanja, presjek "
+    "prozora, popunjenost, žica, gubici i napon, kako ih prozor pokazuje.");
+const QString PrintSheetTip = QStringLiteral("Namotajni list na štampaču koji izaberete.");
+const QString NoResultText = QStringLiteral("Nema rezultata.");
+// The drawing's least size, in lines of the window's text: its labels and a readable window.
+constexpr int DrawingLines = 12;
 
 enum class Severity
 {
@@ -122,9 +135,15 @@ void showColour(QLabel *text, Severity severity, const QPalette &window)
     text->setPalette(palette);
 }
 
+QString today()
+{
+    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
 } // namespace
 
-frmWindingCheck::frmWindingCheck(QWidget *parent) : QWidget(parent, ToolWindowFlags)
+frmWindingCheck::frmWindingCheck(const Desktop &desktop, QWidget *parent)
+    : QWidget(parent, ToolWindowFlags), m_desktop(desktop)
 {
     setUpToolWindow(this, QStringLiteral("frmWindingCheck"), QStringLiteral("Provjera namotaja"));
 
@@ -145,23 +164,12 @@ frmWindingCheck::frmWindingCheck(QWidget *parent) : QWidget(parent, ToolWindowFl
     middle->addWidget(createWindingGroup());
     middle->addStretch(1);
 
-    // The right column: heat and voltage, narrow enough to leave the room above them to a
-    // drawing of the window.
-    auto *side = new QWidget(this);
-    side->setObjectName(QStringLiteral("pnlSide"));
-    auto *right = new QVBoxLayout(side);
-    right->setContentsMargins(0, 0, 0, 0);
-    right->setSpacing(GroupSpacing);
-    right->addWidget(createHeatGroup());
-    right->addWidget(createVoltageGroup());
-    right->addStretch(1);
-
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(6);
     layout->addLayout(left);
     layout->addLayout(middle);
-    layout->addWidget(side);
+    layout->addWidget(createSidePanel());
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     const WindingFields defaults = defaultWindingFields(WindingDesign{});
@@ -465,6 +473,42 @@ QGroupBox *frmWindingCheck::createVoltageGroup()
                        QStringLiteral("grpVoltage"), grid);
 }
 
+QWidget *frmWindingCheck::createSidePanel()
+{
+    auto *side = new QWidget(this);
+    side->setObjectName(QStringLiteral("pnlSide"));
+    auto *column = new QVBoxLayout(side);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(GroupSpacing);
+
+    // As wide as the groups under it and as tall as the other columns leave room for: its
+    // own wish for size would only make the window larger.
+    imgSection = new WindowSectionView(side);
+    imgSection->setObjectName(QStringLiteral("imgSection"));
+    imgSection->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    const int line = QFontMetrics(imgSection->font()).height();
+    imgSection->setMinimumSize(DrawingLines * line, DrawingLines * line);
+    column->addWidget(imgSection, 1);
+
+    cmdSaveSheet = new QPushButton(QStringLiteral("Sačuvaj list..."), side);
+    cmdSaveSheet->setObjectName(QStringLiteral("cmdSaveSheet"));
+    cmdSaveSheet->setToolTip(SaveSheetTip);
+    connect(cmdSaveSheet, &QPushButton::clicked, this, &frmWindingCheck::saveSheet);
+    cmdPrintSheet = new QPushButton(QStringLiteral("Štampaj list..."), side);
+    cmdPrintSheet->setObjectName(QStringLiteral("cmdPrintSheet"));
+    cmdPrintSheet->setToolTip(PrintSheetTip);
+    connect(cmdPrintSheet, &QPushButton::clicked, this, &frmWindingCheck::printSheet);
+    auto *commands = new QHBoxLayout;
+    commands->setSpacing(ColumnSpacing);
+    commands->addWidget(cmdSaveSheet, 1);
+    commands->addWidget(cmdPrintSheet, 1);
+    column->addLayout(commands);
+
+    column->addWidget(createHeatGroup());
+    column->addWidget(createVoltageGroup());
+    return side;
+}
+
 void frmWindingCheck::setTabOrder()
 {
     QList<QWidget *> order{cboWindow};
@@ -473,7 +517,7 @@ void frmWindingCheck::setTabOrder()
                         FieldStackingFactor, FieldCoreLoss, FieldAmbient})
         order << txtField[i];
     order << cboInsulation << txtField[FieldPrimaryStrands] << txtField[FieldSecondaryStrands]
-          << chkRecommended;
+          << chkRecommended << cmdSaveSheet << cmdPrintSheet;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -490,9 +534,11 @@ void frmWindingCheck::chooseWindow(int index)
     recompute();
 }
 
-void frmWindingCheck::setDesign(const std::optional<WindingDesign> &design)
+void frmWindingCheck::setDesign(const std::optional<WindingDesign> &design,
+                                const ReportSource &designTexts)
 {
     m_design = design;
+    m_designTexts = designTexts;
     if (design) {
         WindingFields current;
         for (int i = 0; i < WindingFieldCount; ++i)
@@ -528,6 +574,35 @@ void frmWindingCheck::recompute()
     lblHeatVerdict->setText(m_texts.heatVerdict);
     lblMessage->setText(m_texts.message);
     showVerdicts();
+    imgSection->setSection(windowSectionOf(
+        m_figures, m_texts, m_texts.message.isEmpty() ? NoResultText : m_texts.message));
+    const bool result = m_figures.status == WindingCheckFigures::Status::Ok;
+    cmdSaveSheet->setEnabled(result);
+    cmdPrintSheet->setEnabled(result);
+}
+
+SheetPage frmWindingCheck::sheetPage(const QString &date) const
+{
+    WindingSheetSource source;
+    source.design = m_designTexts;
+    for (int i = 0; i < WindingFieldCount; ++i)
+        source.fields[i] = txtField[i]->text();
+    source.windowChoice = cboWindow->currentText();
+    source.insulationClass = cboInsulation->currentText();
+    source.texts = m_texts;
+    source.drawing = imgSection->section();
+    source.date = date;
+    return windingSheetPage(source);
+}
+
+void frmWindingCheck::saveSheet()
+{
+    saveWindingSheet(this, m_desktop, sheetPage(today()));
+}
+
+void frmWindingCheck::printSheet()
+{
+    printWindingSheet(this, m_desktop, sheetPage(today()));
 }
 
 void frmWindingCheck::showVerdicts()

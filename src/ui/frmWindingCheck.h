@@ -5,15 +5,22 @@
 // describe the core window, the bobbin, the insulation, the load, the lamination and the room;
 // two choices pick where the window's sizes come from and the insulation class, and a check
 // box winds the secondary with the recommended turns. Every change of a field, a choice or
-// the design runs checkWinding again and shows formatWindingCheck's texts; nothing is asked
-// of the user, so a bad field only empties the results and says so in the window.
+// the design runs checkWinding again and shows formatWindingCheck's texts and the drawing of
+// the window; nothing is asked of the user, so a bad field only empties the results and says
+// so in the window.
 //
 // Three columns, read left to right: what the user sets with the iron it gives, the windings,
-// then heat and voltage. The right column stays narrow enough for a drawing of the window
-// above it.
+// then the drawing with the sheet's two commands under it, and heat and voltage. The drawing
+// takes whatever height the other columns leave it.
+//
+// The sheet ("Sačuvaj list...", "Štampaj list...") is made of what the window shows and of
+// the design window's texts that came with the design.
 #pragma once
 
+#include "Desktop.h"
+#include "ReportSource.h"
 #include "WindingCheckText.h"
+#include "WindingSheet.h"
 
 #include <QWidget>
 #include <array>
@@ -25,20 +32,27 @@ class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class WindowSectionView;
 
 class frmWindingCheck : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit frmWindingCheck(QWidget *parent = nullptr);
+    explicit frmWindingCheck(const Desktop &desktop, QWidget *parent = nullptr);
 
     // A new design refills the load, and the window's width and height while the scrapless
     // lamination is chosen; a reset (nothing) empties the results and keeps the fields.
-    void setDesign(const std::optional<WindingDesign> &design);
+    // `designTexts` are the design window's texts of that design, for the sheet.
+    void setDesign(const std::optional<WindingDesign> &design,
+                   const ReportSource &designTexts = {});
 
     // What the window shows, as numbers.
     const WindingCheckFigures &figures() const { return m_figures; }
+
+    // The winding sheet of what the window shows now, dated `date`.
+    SheetPage sheetPage(const QString &date) const;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -50,6 +64,7 @@ private:
     QGroupBox *createWindingGroup();
     QGroupBox *createHeatGroup();
     QGroupBox *createVoltageGroup();
+    QWidget *createSidePanel();
     QGroupBox *createGroup(const QString &title, const QString &name, QGridLayout *grid);
     QGridLayout *createGrid();
     QLabel *createCaption(const QString &text, const QString &name, const QString &tip);
@@ -64,8 +79,12 @@ private:
     void chooseWindow(int index);
     void recompute();
     void showVerdicts();
+    void saveSheet();
+    void printSheet();
 
+    Desktop m_desktop;
     std::optional<WindingDesign> m_design;
+    ReportSource m_designTexts;
     WindingCheckFigures m_figures;
     WindingCheckTexts m_texts;
     bool m_filling = true; // the fields are being filled in: building, or for a new design
@@ -93,4 +112,7 @@ private:
     QLabel *imgHeatVerdict = nullptr;
     QLabel *lblHeatVerdict = nullptr;
     QLabel *lblMessage = nullptr;
+    WindowSectionView *imgSection = nullptr;
+    QPushButton *cmdSaveSheet = nullptr;
+    QPushButton *cmdPrintSheet = nullptr;
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saving the report, confirming the settings and printing when the disk is full or a write
+// Saving the report and the winding sheet, confirming the settings and printing when the disk
+// is full or a write
 // fails (ENOSPC, EIO, EDQUOT): the user is told, the old file stays whole and no copy is
 // left behind.
 //
@@ -12,6 +13,7 @@
 #include "ReportTestSupport.h"
 #include "ReportText.h"
 #include "SettingsFile.h"
+#include "SheetCommands.h"
 #include "TestFiles.h"
 #include "UiFixture.h"
 #include "WriteFaults.h"
@@ -187,9 +189,9 @@ private Q_SLOTS:
 
     void failedWriteKeepsTheOldFile_data()
     {
-        QTest::addColumn<QString>("command"); // "save", "settings" or "print"
+        QTest::addColumn<QString>("command"); // "save", "sheet", "settings" or "print"
         QTest::addColumn<QString>("fault");   // "full file system", "EIO" or "EDQUOT"
-        for (const char *command : {"save", "settings", "print"}) {
+        for (const char *command : {"save", "sheet", "settings", "print"}) {
             for (const char *fault : {"full file system", "EIO", "EDQUOT"})
                 QTest::addRow("%s, %s", command, fault) << command << fault;
         }
@@ -204,8 +206,10 @@ private Q_SLOTS:
             m_disk = std::make_unique<TinyDisk>(folder);
         m_fixture->desktop.programFolder = folder;
 
-        if (command == QStringLiteral("save")) {
-            const QString old = QDir(folder).filePath(QStringLiteral("old.txt"));
+        if (command == QStringLiteral("save") || command == QStringLiteral("sheet")) {
+            const bool sheet = command == QStringLiteral("sheet");
+            const QString name = sheet ? QStringLiteral("old.pdf") : QStringLiteral("old.txt");
+            const QString old = QDir(folder).filePath(name);
             const QByteArray oldBytes = QByteArray("an older report\r\n").repeated(20);
             QVERIFY(writeFile(old, oldBytes));
             breakWrites(folder, fault);
@@ -213,13 +217,21 @@ private Q_SLOTS:
             m_fixture->messages.answer(Answer::Yes); // replace it
             m_fixture->messages.answer(Answer::Ok);
 
-            SaveReport(&m_parent, m_fixture->desktop, exampleSource());
+            if (sheet)
+                saveWindingSheet(
+                    &m_parent, m_fixture->desktop,
+                    {QStringLiteral("Namotajni list"),
+                     QStringLiteral("1. 2. 2026."),
+                     {{QStringLiteral("Primar"),
+                       {{QStringLiteral("Broj navojaka:"), QStringLiteral("1152"), QString()}}}}});
+            else
+                SaveReport(&m_parent, m_fixture->desktop, exampleSource());
 
             QCOMPARE(m_fixture->messages.shown.size(), 2);
             QCOMPARE(m_fixture->messages.shown.last().text,
                      QStringLiteral("Datoteka nije sačuvana!\n") + QDir::toNativeSeparators(old));
             QCOMPARE(fileBytes(old), oldBytes);
-            QCOMPARE(entries(folder), QStringList{QStringLiteral("old.txt")});
+            QCOMPARE(entries(folder), QStringList{name});
         } else if (command == QStringLiteral("settings")) {
             const QString path = settingsFilePath(folder);
             const QByteArray oldBytes("#FALSE#,#FALSE#,0\r\n");

@@ -24,3 +24,13 @@ QStringList folderEntries(const QString &folder)
     names.sort();
     return names;
 }
+
+TemporaryHome::TemporaryHome()
+{
+    if (!m_folder.isValid())
+        return;
+    const QDir home(m_folder.path());
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    m_valid = home.mkpath(QStringLiteral(".config")) && home.mkpath(QStringLiteral("Documents"));
+}

@@ -6,7 +6,8 @@
 //                    <points> [dark] [design=U1,U2,A,B] [txtFieldN=text]...
 //
 // For the winding check, design= replaces the design and txtFieldN= types into its fields
-// (for example txtField0=12.5 for a window that does not fit), so each verdict can be shown.
+// (for example txtField0=12.5 for a window that does not fit), so each verdict can be shown;
+// sheet=<file.pdf> also writes the winding sheet of what it shows, to be rendered.
 // The design window is filled with a calculation so that its results show too; for the
 // winding check it runs in the mode with core sides, with 230 V / 12 V on a 3 × 3 cm core.
 
@@ -15,6 +16,7 @@
 #include "Settings.h"
 #include "SettingsFile.h"
 #include "UiFixture.h"
+#include "WindingSheet.h"
 #include "frmAbout.h"
 #include "frmCalculator.h"
 #include "frmMain.h"
@@ -23,6 +25,7 @@
 #include "frmWireCalc.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,6 +85,12 @@ int main(int argc, char *argv[])
                 continue;
             if (auto *edit = check->findChild<QLineEdit *>(arg.left(at)))
                 edit->setText(arg.mid(at + 1));
+        }
+        for (const QString &arg : args) {
+            const QString date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+            if (arg.startsWith(u"sheet=") && check &&
+                !writeSheetPdf(arg.mid(6), check->sheetPage(date)))
+                return 1;
         }
     }
 

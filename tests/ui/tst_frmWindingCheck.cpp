@@ -7,6 +7,7 @@
 
 #include "ReadableColours.h"
 #include "UiFixture.h"
+#include "WindowSectionView.h"
 #include "frmMain.h"
 #include "frmWindingCheck.h"
 
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QVBoxLayout>
 #include <memory>
 
 namespace {
@@ -38,9 +38,9 @@ constexpr int Fill = 0;
 constexpr int LoadedVoltage = 8;
 constexpr int Temperature = 6;
 
-// The room a drawing of the window takes above the right column, and the screen it must fit:
-// 1920 × 1080 at 150 %, less a panel, less the window's title bar.
-const QSize Drawing(320, 300);
+// The least room the drawing of the window gets above the right column, and the screen the
+// window must fit: 1920 × 1080 at 150 %, less a panel, less the window's title bar.
+const QSize Drawing(280, 220);
 const QSize Screen(1280, 680);
 constexpr int TitleBar = 32;
 
@@ -441,6 +441,68 @@ private Q_SLOTS:
         QVERIFY(!titles.contains(QString()));
     }
 
+    // The drawing follows every recompute, and says in words what it shows.
+    void drawingFollowsTheCheck_data()
+    {
+        QTest::addColumn<int>("field"); // typed into; -1 presses "Poništi" instead
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<int>("primaryLayers"); // 0: nothing drawn
+        QTest::addColumn<int>("secondaryLayers");
+
+        QTest::newRow("as calculated")
+            << int(FieldLoadCurrent) << "6.75"
+            << "Presjek prozora, širina 15 mm, visina 45 mm. Primar: 13 slojeva, 92 navojka po "
+               "sloju. Sekundar: 3 sloja, 21 navojak po sloju. Popunjenost prozora: 95.18 %."
+            << 13 << 3;
+        QTest::newRow("a lighter load")
+            << int(FieldLoadCurrent) << "3"
+            << "Presjek prozora, širina 15 mm, visina 45 mm. Primar: 9 slojeva, 128 navojaka po "
+               "sloju. Sekundar: 2 sloja, 32 navojka po sloju. Popunjenost prozora: 51.25 %."
+            << 9 << 2;
+        QTest::newRow("narrower window runs past the leg")
+            << int(FieldWindowWidth) << "12.5"
+            << "Presjek prozora, širina 12.5 mm, visina 45 mm. Primar: 13 slojeva, 92 navojka po "
+               "sloju. Sekundar: 3 sloja, 21 navojak po sloju. Popunjenost prozora: 114.22 %. "
+               "Namotaji prelaze ivicu prozora."
+            << 13 << 3;
+        QTest::newRow("bad field")
+            << int(FieldWindowHeight) << "."
+            << "Presjek prozora: Unešene vrijednosti nisu ispravne!" << 0 << 0;
+        QTest::newRow("reset") << -1 << ""
+                               << "Presjek prozora: Prvo izračunajte transformator." << 0 << 0;
+    }
+    void drawingFollowsTheCheck()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, description);
+        QFETCH(int, primaryLayers);
+        QFETCH(int, secondaryLayers);
+        frmWindingCheck *window = openChecked3x3();
+        QVERIFY(window);
+        auto *drawing = child<WindowSectionView>(window, QStringLiteral("imgSection"));
+        QVERIFY(drawing);
+        QCOMPARE(drawing->accessibleName(), QStringLiteral("Presjek prozora"));
+        if (field < 0)
+            QTest::mouseClick(command(frmMain::CmdReset), Qt::LeftButton);
+        else
+            type(window, field, typed);
+
+        QCOMPARE(drawing->accessibleDescription(), description);
+        const WindowSection &section = drawing->section();
+        QCOMPARE(section.valid, primaryLayers > 0);
+        QCOMPARE(section.windings[0].layers, primaryLayers);
+        QCOMPARE(section.windings[1].layers, secondaryLayers);
+        if (primaryLayers > 0) {
+            QCOMPARE(section.windings[0].turns, 1152);
+            QCOMPARE(section.windings[1].turns, 61);
+            QCOMPARE(section.bobbinWall, 1.0);
+            QCOMPARE(section.layerInsulation, 0.05);
+            QCOMPARE(section.windingInsulation, 0.3);
+        }
+    }
+
     // Every field, choice and result says in words what it is.
     void everythingHasATooltip()
     {
@@ -462,8 +524,8 @@ private Q_SLOTS:
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
     }
 
-    // At the desktop font and at 11 pt the window stays on a 1280 × 680 screen, and still does
-    // with a drawing of the window above its right column.
+    // At the desktop font and at 11 pt the window stays on a 1280 × 680 screen with the
+    // drawing of the window and the sheet's buttons in its right column.
     void fitsTheScreenWithRoomForADrawing_data()
     {
         QTest::addColumn<qreal>("points");
@@ -484,18 +546,24 @@ private Q_SLOTS:
         QVERIFY2(window->width() <= room.width() && window->height() <= room.height(),
                  qPrintable(QStringLiteral("%1 x %2").arg(window->width()).arg(window->height())));
 
+        // The drawing stands in the right column, as wide as it and no smaller than the room
+        // below, with the sheet's buttons side by side under it.
         auto *side = child<QWidget>(window, QStringLiteral("pnlSide"));
-        auto *column = qobject_cast<QVBoxLayout *>(side->layout());
-        QVERIFY(column);
-        auto *drawing = new QWidget(side);
-        drawing->setFixedSize(Drawing);
-        column->insertWidget(0, drawing);
-        drawing->show();
-        window->layout()->activate();
-        QVERIFY2(window->width() <= room.width() && window->height() <= room.height(),
-                 qPrintable(QStringLiteral("with a drawing %1 x %2")
-                                .arg(window->width())
-                                .arg(window->height())));
+        auto *drawing = child<QWidget>(side, QStringLiteral("imgSection"));
+        auto *save = child<QWidget>(side, QStringLiteral("cmdSaveSheet"));
+        auto *print = child<QWidget>(side, QStringLiteral("cmdPrintSheet"));
+        QVERIFY(drawing && save && print);
+        const QString sizes = QStringLiteral("drawing %1 x %2 in %3 x %4")
+                                  .arg(drawing->width())
+                                  .arg(drawing->height())
+                                  .arg(side->width())
+                                  .arg(side->height());
+        QVERIFY2(drawing->width() == side->width() && drawing->width() >= Drawing.width() &&
+                     drawing->height() >= Drawing.height(),
+                 qPrintable(sizes));
+        QCOMPARE(save->y(), print->y());
+        QVERIFY(save->x() + save->width() <= print->x());
+        QVERIFY(save->y() >= drawing->y() + drawing->height());
     }
 };
 

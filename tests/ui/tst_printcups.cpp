@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One print end to end through the desktop's print system: the report goes to the default
-// printer through CUPS, and the PDF that the printer writes holds the 21 printed lines.
+// Prints end to end through the desktop's print system: the report goes to the default
+// printer through CUPS, and the PDF that the printer writes holds the 21 printed lines; the
+// winding sheet comes out as the page its saved PDF file holds.
 // scripts/test.sh runs the tests with a CUPS scheduler of their own whose default printer
 // prints into the file NAMOTIX_CUPS_PDF_FILE (scripts/setup-test-printer.sh). Elsewhere the
 // test prints only when the default printer is a cups-pdf queue, never on paper.
@@ -9,12 +10,15 @@
 #include "ReportTestSupport.h"
 #include "ReportText.h"
 #include "UiFixture.h"
+#include "frmMain.h"
+#include "frmWindingCheck.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStringEncoder>
@@ -131,6 +135,38 @@ private:
     std::unique_ptr<UiFixture> m_fixture;
     QString m_output;
 
+    // A letters-and-digits name for a job, which cups-pdf keeps in its file's name.
+    static QString jobToken()
+    {
+        return QStringLiteral("namotixcups%1")
+            .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    }
+
+    // The text of the job's PDF once the queue has written it, or an error when it has not
+    // within a minute.
+    PdfText waitForJob(const QString &token, const QString &printerFile)
+    {
+        // The queue writes the file some time after the job was handed over; a file that is
+        // still being written does not read yet.
+        const QStringList folders =
+            printerFile.isEmpty() ? outputFolders() : QStringList{QFileInfo(printerFile).path()};
+        const QDeadlineTimer deadline(60000);
+        PdfText text;
+        do {
+            QTest::qWait(250);
+            if (printerFile.isEmpty())
+                m_output = findOutput(folders, token);
+            else if (isWhole(printerFile))
+                m_output = printerFile;
+            if (!m_output.isEmpty())
+                text = readPdf(m_output);
+        } while ((m_output.isEmpty() || !text.error.isEmpty() || text.pages.isEmpty()) &&
+                 !deadline.hasExpired());
+        if (m_output.isEmpty())
+            text.error = "no PDF of the job " + token + " within 60 s in " + folders.join(", ");
+        return text;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -156,10 +192,7 @@ private Q_SLOTS:
 
     void printsOnTheDefaultPrinter()
     {
-        // cups-pdf names its file after the job; a token of letters and digits survives that.
-        const QString token =
-            QStringLiteral("namotixcups%1")
-                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const QString token = jobToken();
         QString printerName;
         QPrinter::OutputFormat format = QPrinter::PdfFormat;
         ScriptedPrintDialog dialog; // the user confirms the dialog as it opens
@@ -181,24 +214,7 @@ private Q_SLOTS:
         QVERIFY(format == QPrinter::NativeFormat);
         QVERIFY(!QFile::exists(m_fixture->filePath(PrintScratchFileName)));
 
-        // The queue writes the file some time after the job was handed over; a file that is
-        // still being written does not read yet.
-        const QStringList folders =
-            printerFile.isEmpty() ? outputFolders() : QStringList{QFileInfo(printerFile).path()};
-        const QDeadlineTimer deadline(60000);
-        PdfText text;
-        do {
-            QTest::qWait(250);
-            if (printerFile.isEmpty())
-                m_output = findOutput(folders, token);
-            else if (isWhole(printerFile))
-                m_output = printerFile;
-            if (!m_output.isEmpty())
-                text = readPdf(m_output);
-        } while ((m_output.isEmpty() || !text.error.isEmpty() || text.pages.isEmpty()) &&
-                 !deadline.hasExpired());
-        QVERIFY2(!m_output.isEmpty(), qPrintable("no PDF of the job " + token + " within 60 s in " +
-                                                 folders.join(", ")));
+        const PdfText text = waitForJob(token, printerFile);
         QVERIFY2(text.error.isEmpty(), qPrintable(text.error));
         QCOMPARE(text.pages.size(), 1);
         const QList<QRegularExpression> patterns = linePatterns(BuildReport(exampleSource(), true));
@@ -213,6 +229,44 @@ private Q_SLOTS:
                                     .arg(lines[i], patterns[i].pattern())));
         QVERIFY(text.pages.constFirst().contains(QString(35, u'*') + " Izlazni podaci " +
                                                  QString(35, u'*')));
+    }
+
+    // "Štampaj list..." in the winding check: the page that comes out is the one that
+    // "Sačuvaj list..." writes.
+    void printsTheWindingSheet()
+    {
+        const QString printerFile = testPrinterFile();
+        if (printerFile.isEmpty())
+            QSKIP("the sheet is compared on the test run's own printer only: a cups-pdf queue "
+                  "loses the text of Bosnian letters");
+        const QString token = jobToken();
+        ScriptedSaveDialog save;
+        ScriptedPrintDialog print;
+        print.confirm([&](QPrinter &printer) { printer.setDocName(token); });
+        m_fixture->desktop.saveDialog = &save;
+        m_fixture->desktop.printing = &print;
+        QTemporaryDir out;
+        const QString saved = out.filePath("namotajni-list.pdf");
+        save.answer(saved);
+        m_fixture->useCoreSidesMode();
+        Settings settings;
+        const std::unique_ptr<frmMain> main = m_fixture->openDesignWindow(settings);
+        calculateDesign(main.get(), {"230", "12", "3", "3"});
+        frmWindingCheck *check = openWindingCheck(main.get());
+        QVERIFY(check);
+        QFile::remove(printerFile);
+
+        QTest::mouseClick(child<QPushButton>(check, "cmdSaveSheet"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(check, "cmdPrintSheet"), Qt::LeftButton);
+
+        QVERIFY(m_fixture->messages.shown.isEmpty());
+        const PdfText text = waitForJob(token, printerFile);
+        QVERIFY2(text.error.isEmpty(), qPrintable(text.error));
+        const PdfText expected = readPdf(saved);
+        QVERIFY2(expected.error.isEmpty(), qPrintable(expected.error));
+        QCOMPARE(expected.pages.size(), 1);
+        QCOMPARE(text.pages, expected.pages);
+        QVERIFY(expected.pages.constFirst().join(u'\n').contains("Namotaji stanu, ali tijesno."));
     }
 };
 

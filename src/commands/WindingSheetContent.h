@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the winding sheet says, and the drawing of the window it shares with the winding check.
+//
+// The winding check window hands over what it shows: the design window's texts it was given
+// with the design, its own field texts and choices, formatWindingCheck's texts and the
+// drawing. windingSheetPage only arranges those texts into blocks in the order a winder
+// works through them; it formats no number itself, so the sheet says what the window says.
+#pragma once
+
+#include "ReportSource.h"
+#include "WindingCheckText.h"
+#include "WindingSheet.h"
+#include "WindowSectionView.h"
+
+#include <QString>
+
+// The drawing of a result: the window, the bobbin and each winding's layers as the check
+// found them, the fill as the window shows it; without a result the empty window with
+// `emptyText`.
+WindowSection windowSectionOf(const WindingCheckFigures &figures, const WindingCheckTexts &texts,
+                              const QString &emptyText);
+
+struct WindingSheetSource
+{
+    ReportSource design;     // the design window's inputs and results as it showed them
+    WindingFields fields;    // the check's fields as typed
+    QString windowChoice;    // where the window's sizes come from, as the choice reads
+    QString insulationClass; // as the choice reads
+    WindingCheckTexts texts;
+    WindowSection drawing;
+    QString date; // as the user's locale writes it
+};
+
+// The page: title and date; the design; the check's settings; the primary and the secondary
+// as they are wound; the drawing; then fill, wire to buy, iron, heat and voltage. A design
+// row without a value (a field the design did not use) is left out.
+SheetPage windingSheetPage(const WindingSheetSource &source);

@@ -1,0 +1,456 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Sačuvaj list..." and "Štampaj list..." as the user meets them in the winding check: the
+// buttons only with a result, the save dialog and the question before a file is replaced,
+// the PDF read back with pdftotext in C and in bs_BA, the same page from the printer (a PDF
+// file here), and the messages when saving or printing fails.
+
+#include "ReportTestSupport.h"
+#include "TestFiles.h"
+#include "UiFixture.h"
+#include "WriteProtect.h"
+#include "frmMain.h"
+#include "frmWindingCheck.h"
+
+#include <QDate>
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <memory>
+
+namespace {
+
+using Answer = MessageBoxAdapter::Answer;
+
+const QString NotSaved = QStringLiteral("Datoteka nije sačuvana!\n");
+const QString NotPrinted = QStringLiteral("Štampanje nije uspjelo!");
+
+// The text of every page in the order it was painted (pdftotext -raw), so that a row of one
+// column is not interleaved with the other column's; runs of blanks as one. pdftotext's
+// error instead when it cannot read the file.
+QString pageText(const QString &pdf, int *pages = nullptr)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"),
+                                                QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return QStringLiteral("pdftotext could not read ") + pdf;
+    QString text = QString::fromUtf8(process.readAllStandardOutput());
+    if (pages)
+        *pages = int(text.count(u'\f'));
+    return text.remove(u'\f').replace(QRegularExpression(QStringLiteral("[ \\t]+")),
+                                      QStringLiteral(" "));
+}
+
+// Whether `row` stands in the text with nothing but blanks or line ends either side, so
+// that "Broj slojeva: 3" is not found in "Broj slojeva: 13"; a row may wrap where it has a
+// blank.
+bool hasRow(const QString &text, const QString &row)
+{
+    QStringList words = row.split(u' ');
+    for (QString &word : words)
+        word = QRegularExpression::escape(word);
+    const QRegularExpression pattern(QStringLiteral("(?<!\\S)") +
+                                     words.join(QStringLiteral("\\s+")) +
+                                     QStringLiteral("(?!\\S)"));
+    return pattern.match(text).hasMatch();
+}
+
+} // namespace
+
+class tst_SheetCommands : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<UiFixture> m_fixture;
+    std::unique_ptr<QTemporaryDir> m_out; // where sheets go
+    std::unique_ptr<WriteProtect> m_protect;
+    std::unique_ptr<ScriptedSaveDialog> m_saveDialog;
+    std::unique_ptr<ScriptedPrintDialog> m_printDialog;
+    std::unique_ptr<TemporaryHome> m_home;
+    Settings m_settings;
+    std::unique_ptr<frmMain> m_main;
+
+    QString out(const QString &name) const { return m_out->filePath(name); }
+
+    // The design window with core sides, `design` calculated, and the winding check open.
+    frmWindingCheck *openCheck(const QStringList &design = {"230", "12", "3", "3"})
+    {
+        m_fixture->useCoreSidesMode();
+        m_main = m_fixture->openDesignWindow(m_settings);
+        if (!design.isEmpty())
+            calculateDesign(m_main.get(), design);
+        frmWindingCheck *window = openWindingCheck(m_main.get());
+        if (window && !QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+            recordFixtureFailure(QStringLiteral("winding check not active"));
+        return window;
+    }
+    static QPushButton *saveButton(QWidget *window)
+    {
+        return child<QPushButton>(window, QStringLiteral("cmdSaveSheet"));
+    }
+    static QPushButton *printButton(QWidget *window)
+    {
+        return child<QPushButton>(window, QStringLiteral("cmdPrintSheet"));
+    }
+    static void type(QWidget *window, int field, const QString &text)
+    {
+        auto *edit = child<QLineEdit>(window, QStringLiteral("txtField%1").arg(field));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+    // Saves the sheet of the open check at `pdf` as the user does, on a new name.
+    static void saveSheet(frmWindingCheck *window, ScriptedSaveDialog &dialog, const QString &pdf)
+    {
+        dialog.answer(pdf);
+        QTest::mouseClick(saveButton(window), Qt::LeftButton);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        for (const char *tool : {"pdftotext", "pdfinfo"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                QSKIP("poppler-utils are not installed");
+        }
+    }
+    void init()
+    {
+        m_fixture = std::make_unique<UiFixture>();
+        m_out = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_out->isValid());
+        scriptReportDialogs(*m_fixture, m_saveDialog, m_printDialog);
+        m_home = std::make_unique<TemporaryHome>();
+        QVERIFY(m_home->isValid());
+        m_settings = Settings{};
+    }
+    void cleanup()
+    {
+        m_main.reset();
+        m_protect.reset();
+        m_fixture->verifyClean();
+        m_fixture.reset();
+        m_out.reset();
+        m_home.reset();
+    }
+
+    // The saved sheet says what the window and the design window show, in the user's locale,
+    // on one page; the design's inputs as typed.
+    void savedSheetShowsTheWindowsTexts_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("design");
+        QTest::addColumn<QStringList>("typed"); // "field=text" into the check's fields
+        QTest::addColumn<QStringList>("rows");  // caption, value and unit as one line reads
+
+        const QStringList design{"230", "12", "3", "3"};
+        QTest::newRow("C, the core's full current")
+            << "C" << design << QStringList()
+            << QStringList{"Napon primara: 230 V",
+                           "Gustina struje: 2.5 A/mm^2",
+                           "Broj navojaka primara: 1151.15",
+                           "Prečnik žice sekundara: 1.855 mm",
+                           "Širina prozora: 15 mm",
+                           "Struja opterećenja: 6.75 A",
+                           "Klasa izolacije: B (130 °C)",
+                           "Broj navojaka: 1152",
+                           "Standardna žica: 0.425 mm",
+                           "Prečnik sa lakom: 0.466 mm",
+                           "AWG: 25",
+                           "Navojaka po sloju: 92",
+                           "Broj slojeva: 13",
+                           "Broj navojaka: 61",
+                           "Standardna žica: 1.9 mm",
+                           "Prečnik sa lakom: 1.973 mm",
+                           "AWG: 12",
+                           "Navojaka po sloju: 21",
+                           "Broj slojeva: 3",
+                           "Paralelnih žica: 1",
+                           "Izolacija između slojeva: 0.05 mm",
+                           "Izolacija preko namotaja: 0.3 mm",
+                           "Rubni razmak: 0 mm",
+                           "Popunjenost prozora: 95.18 %",
+                           "Namotaji stanu, ali tijesno.",
+                           "Masa željeza: 1.177 kg",
+                           "Gubici u željezu: 3.07 W",
+                           "Ukupni gubici: 9.91 W",
+                           "Temperatura namotaja: 64.97 °C",
+                           "Zagrijavanje je u granicama klase izolacije.",
+                           "Pod opterećenjem: 11.153 V",
+                           "Regulacija napona: 9.2 %",
+                           "Stepen iskorištenja: 88.37 %",
+                           "Preporučeni broj navojaka: 66",
+                           "Primar: 13 slojeva",
+                           "Sekundar: 3 sloja"};
+        QTest::newRow("bs_BA, the core's full current")
+            << "bs_BA" << design << QStringList()
+            << QStringList{"Napon primara: 230 V",
+                           "Gustina struje: 2.5 A/mm^2",
+                           "Broj navojaka primara: 1151,15",
+                           "Prečnik žice sekundara: 1,855 mm",
+                           "Broj navojaka: 1152",
+                           "Standardna žica: 0,425 mm",
+                           "Prečnik sa lakom: 0,466 mm",
+                           "Broj slojeva: 13",
+                           "Standardna žica: 1,9 mm",
+                           "Prečnik sa lakom: 1,973 mm",
+                           "Broj slojeva: 3",
+                           "Izolacija između slojeva: 0.05 mm",
+                           "Popunjenost prozora: 95,18 %",
+                           "Namotaji stanu, ali tijesno.",
+                           "Masa željeza: 1,177 kg",
+                           "Temperatura namotaja: 64,97 °C",
+                           "Zagrijavanje je u granicama klase izolacije.",
+                           "Pod opterećenjem: 11,153 V",
+                           "Stepen iskorištenja: 88,37 %"};
+        QTest::newRow("bs_BA, a 3 A load") << "bs_BA" << design << QStringList{"6=3"}
+                                           << QStringList{"Struja opterećenja: 3 A",
+                                                          "Standardna žica: 0,3 mm",
+                                                          "Standardna žica: 1,25 mm",
+                                                          "AWG: 29",
+                                                          "AWG: 16",
+                                                          "Navojaka po sloju: 128",
+                                                          "Navojaka po sloju: 32",
+                                                          "Broj slojeva: 9",
+                                                          "Broj slojeva: 2",
+                                                          "Popunjenost prozora: 51,25 %",
+                                                          "Namotaji stanu u prozor.",
+                                                          "Temperatura namotaja: 57,48 °C",
+                                                          "Pod opterećenjem: 11,332 V",
+                                                          "Stepen iskorištenja: 85,9 %",
+                                                          "Preporučeni broj navojaka: 65"};
+        QTest::newRow("C, four secondary strands on 5 × 5 cm")
+            << "C" << QStringList{"230", "6", "5", "5"} << QStringList{"11=4"}
+            << QStringList{"Paralelnih žica: 4",           "Standardna žica: 3.75 mm",
+                           "Navojaka po sloju: 4",         "Popunjenost prozora: 94.08 %",
+                           "Namotaji stanu, ali tijesno.", "Masa željeza: 5.451 kg",
+                           "Gubici u željezu: 14.23 W",    "Temperatura namotaja: 78.51 °C",
+                           "Stepen iskorištenja: 92.86 %", "Preporučeni broj navojaka: 12"};
+        QTest::newRow("C, a secondary beyond the wire table")
+            << "C" << QStringList{"230", "6", "5", "5"} << QStringList()
+            << QStringList{"Standardna žica: — mm", "Popunjenost prozora: — %",
+                           "Žica je deblja od najveće standardne: povećajte broj paralelnih "
+                           "žica.",
+                           "Dužina žice (sekundar): — m"};
+    }
+    void savedSheetShowsTheWindowsTexts()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, design);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, rows);
+        LocaleScope scope(locale);
+        frmWindingCheck *window = openCheck(design);
+        QVERIFY(window);
+        for (const QString &entry : typed)
+            type(window, entry.section(u'=', 0, 0).toInt(), entry.section(u'=', 1));
+        const QString before = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+        const QString pdf = out("list.pdf");
+
+        saveSheet(window, *m_saveDialog, pdf);
+
+        const QString after = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+        QVERIFY(m_fixture->messages.shown.isEmpty());
+        int pages = 0;
+        const QString text = pageText(pdf, &pages);
+        QCOMPARE(pages, 1);
+        QVERIFY2(text.contains(QStringLiteral("Namotajni list")), qPrintable(text));
+        QVERIFY2(hasRow(text, before) || hasRow(text, after), qPrintable(before + u'\n' + text));
+        QStringList missing;
+        for (const QString &row : rows) {
+            if (!hasRow(text, row))
+                missing << row;
+        }
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(missing.join(u'\n') + QStringLiteral("\nnot on the page:\n") + text));
+    }
+
+    // The content in the order of the bench: the design, the settings, the windings in the
+    // order they are wound, the drawing, then what follows from them.
+    void sheetFollowsTheOrderOfWinding()
+    {
+        frmWindingCheck *window = openCheck();
+        QVERIFY(window);
+        const SheetPage page = window->sheetPage(QStringLiteral("1. 2. 2026."));
+        QStringList headings;
+        for (const SheetBlock &block : page.blocks)
+            headings << block.heading;
+        QCOMPARE(
+            headings,
+            (QStringList{"Ulazni podaci", "Rezultati proračuna", "Prozor, opterećenje i okolina",
+                         "Primar", "Sekundar", "Popunjenost", "Žica za namotaje", "Željezo",
+                         "Gubici i zagrijavanje", "Napon sekundara i iskorištenje"}));
+        QCOMPARE(page.drawingBefore, 5);
+        QCOMPARE(page.drawingHeading, QStringLiteral("Presjek prozora"));
+        QCOMPARE(page.drawing.windings[0].layers, 13);
+        QCOMPARE(page.drawing.windings[1].layers, 3);
+        QCOMPARE(page.date, QStringLiteral("1. 2. 2026."));
+        // The design's unused fields (the load the core sides decide) stay off the page.
+        QCOMPARE(page.blocks[0].rows.size(), 7);
+    }
+
+    // Both buttons only with a result, and in the tab order after the check box.
+    void buttonsNeedAResult()
+    {
+        frmWindingCheck *window = openCheck(QStringList());
+        QVERIFY(window);
+        QPushButton *save = saveButton(window);
+        QPushButton *print = printButton(window);
+        QCOMPARE(save->text(), QStringLiteral("Sačuvaj list..."));
+        QCOMPARE(print->text(), QStringLiteral("Štampaj list..."));
+        QVERIFY(!save->isEnabled() && !print->isEnabled());
+
+        calculateDesign(m_main.get(), {"230", "12", "3", "3"});
+        QVERIFY(save->isEnabled() && print->isEnabled());
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto *box = child<QWidget>(window, QStringLiteral("chkRecommended"));
+        box->setFocus(Qt::TabFocusReason);
+        for (const char *name : {"cmdSaveSheet", "cmdPrintSheet", "cboWindow"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+        }
+
+        type(window, FieldWindowHeight, QStringLiteral("."));
+        QVERIFY(!save->isEnabled() && !print->isEnabled());
+        type(window, FieldWindowHeight, QStringLiteral("45"));
+        QVERIFY(save->isEnabled() && print->isEnabled());
+        QTest::mouseClick(child<QPushButton>(m_main.get(), QStringLiteral("cmdAction1")),
+                          Qt::LeftButton); // "Poništi"
+        QVERIFY(!save->isEnabled() && !print->isEnabled());
+    }
+
+    // The dialog among the documents with the suggested name; an existing file is replaced
+    // only after Yes, and otherwise, on cancel or on failure, stays byte for byte.
+    void saveKeepsTheOldFileUnlessReplaced_data()
+    {
+        QTest::addColumn<QString>("answers"); // the dialogs in turn: path, Yes, No, cancel
+        QTest::addColumn<int>("dialogs");
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<QString>("message"); // after the path, "" for none
+
+        QTest::newRow("cancel") << "cancel" << 1 << false << "";
+        QTest::newRow("replace: yes") << "old,yes" << 1 << true << "";
+        QTest::newRow("replace: no, then cancel") << "old,no,cancel" << 2 << false << "";
+        QTest::newRow("replace: no, then a new name") << "old,no,new" << 2 << false << "";
+        QTest::newRow("read-only folder") << "locked,old,yes" << 1 << false << NotSaved;
+    }
+    void saveKeepsTheOldFileUnlessReplaced()
+    {
+        QFETCH(QString, answers);
+        QFETCH(int, dialogs);
+        QFETCH(bool, replaced);
+        QFETCH(QString, message);
+        frmWindingCheck *window = openCheck();
+        QVERIFY(window);
+        const QString old = out("namotajni-list.pdf");
+        const QString fresh = out("novi.pdf");
+        const QByteArray oldBytes("%PDF-1.4 an earlier sheet\n");
+        QVERIFY(writeFile(old, oldBytes));
+        for (const QString &answer : answers.split(u',')) {
+            if (answer == u"locked") {
+                m_protect = std::make_unique<WriteProtect>(m_out->path());
+                if (!m_protect->isEffective())
+                    QSKIP("writes cannot be refused here (no permissions, no immutable attribute)");
+            } else if (answer == u"cancel") {
+                m_saveDialog->answer(std::nullopt);
+            } else if (answer == u"old" || answer == u"new") {
+                m_saveDialog->answer(answer == u"old" ? old : fresh);
+            } else {
+                m_fixture->messages.answer(answer == u"yes" ? Answer::Yes : Answer::No);
+            }
+        }
+        if (!message.isEmpty())
+            m_fixture->messages.answer(Answer::Ok);
+
+        QTest::mouseClick(saveButton(window), Qt::LeftButton);
+
+        QCOMPARE(m_saveDialog->shown.size(), dialogs);
+        const SaveDialogAdapter::Request &request = m_saveDialog->shown.constFirst();
+        QCOMPARE(request.title, QStringLiteral("Sačuvaj namotajni list"));
+        QCOMPARE(request.filter, QStringLiteral("PDF (*.pdf)"));
+        QCOMPARE(request.defaultSuffix, QStringLiteral("pdf"));
+        QCOMPARE(request.fileName, QStringLiteral("namotajni-list.pdf"));
+        QCOMPARE(request.folder, m_home->documents());
+        m_protect.reset();
+        if (message.isEmpty()) {
+            const qsizetype questions = answers.count(u"yes") + answers.count(u"no");
+            QCOMPARE(m_fixture->messages.shown.size(), questions);
+        } else {
+            QCOMPARE(m_fixture->messages.shown.size(), 2);
+            VERIFY_MESSAGE(m_fixture->messages.shown.constLast(),
+                           MessageBoxAdapter::Icon::Exclamation,
+                           message + QDir::toNativeSeparators(old), MessageBoxAdapter::Buttons::Ok);
+        }
+        if (replaced) {
+            QCOMPARE(pageText(old).contains(QStringLiteral("Namotajni list")), true);
+        } else {
+            QCOMPARE(fileBytes(old), oldBytes);
+        }
+        const bool wroteFresh = answers.endsWith(u"new");
+        QCOMPARE(QFileInfo::exists(fresh), wroteFresh);
+        QStringList expected{"namotajni-list.pdf"};
+        if (wroteFresh)
+            expected.append("novi.pdf");
+        QCOMPARE(folderEntries(m_out->path()), expected);
+    }
+
+    // The printer gets the page the file holds; a cancelled dialog prints nothing, a printer
+    // that fails says so.
+    void printedSheetIsTheSavedOne_data()
+    {
+        QTest::addColumn<QString>("answer"); // "print", "cancel" or "fail"
+        QTest::newRow("printed") << "print";
+        QTest::newRow("cancelled") << "cancel";
+        QTest::newRow("printer cannot open its output") << "fail";
+    }
+    void printedSheetIsTheSavedOne()
+    {
+        QFETCH(QString, answer);
+        LocaleScope scope(QStringLiteral("bs_BA"));
+        frmWindingCheck *window = openCheck();
+        QVERIFY(window);
+        const QString saved = out("list.pdf");
+        saveSheet(window, *m_saveDialog, saved);
+        const QString printed = answer == u"fail" ? out("missing/printed.pdf") : out("printed.pdf");
+        if (answer == u"cancel") {
+            m_printDialog->cancel();
+        } else {
+            m_printDialog->confirm(
+                [printed](QPrinter &printer) { printer.setOutputFileName(printed); });
+        }
+        if (answer == u"fail")
+            m_fixture->messages.answer(Answer::Ok);
+
+        QTest::mouseClick(printButton(window), Qt::LeftButton);
+
+        QCOMPARE(m_printDialog->shown, 1);
+        if (answer == u"fail") {
+            QCOMPARE(m_fixture->messages.shown.size(), 1);
+            VERIFY_MESSAGE(m_fixture->messages.shown.constFirst(),
+                           MessageBoxAdapter::Icon::Exclamation, NotPrinted,
+                           MessageBoxAdapter::Buttons::Ok);
+        } else {
+            QVERIFY(m_fixture->messages.shown.isEmpty());
+        }
+        if (answer != u"print") {
+            QVERIFY(!QFileInfo::exists(printed));
+            QCOMPARE(folderEntries(m_out->path()), QStringList{"list.pdf"});
+            return;
+        }
+        int pages = 0;
+        const QString text = pageText(printed, &pages);
+        QCOMPARE(pages, 1);
+        QCOMPARE(text, pageText(saved));
+        QVERIFY2(hasRow(text, QStringLiteral("Prečnik sa lakom: 0,466 mm")), qPrintable(text));
+    }
+};
+
+NAMOTIX_UI_TEST_MAIN(tst_SheetCommands)
+#include "tst_sheetcommands.moc"
