@@ -217,14 +217,15 @@ private Q_SLOTS:
             m_fixture->messages.answer(Answer::Yes); // replace it
             m_fixture->messages.answer(Answer::Ok);
 
-            if (sheet)
-                saveWindingSheet(
-                    &m_parent, m_fixture->desktop,
-                    {QStringLiteral("Namotajni list"),
-                     QStringLiteral("1. 2. 2026."),
-                     {{QStringLiteral("Primar"),
-                       {{QStringLiteral("Broj navojaka:"), QStringLiteral("1152"), QString()}}}}});
-            else
+            if (sheet) {
+                SheetPage page;
+                page.title = QStringLiteral("Namotajni list");
+                page.date = QStringLiteral("1. 2. 2026.");
+                page.blocks = {{QStringLiteral("Primar"),
+                                {{QStringLiteral("Broj navojaka:"), QStringLiteral("1152"),
+                                  QString()}}}};
+                saveWindingSheet(&m_parent, m_fixture->desktop, page);
+            } else
                 SaveReport(&m_parent, m_fixture->desktop, exampleSource());
 
             QCOMPARE(m_fixture->messages.shown.size(), 2);
