@@ -12,6 +12,7 @@
 #include "SettingsFile.h"
 #include "TestFiles.h"
 #include "UiFixture.h"
+#include "WindowTest.h"
 #include "frmMain.h"
 
 #include <QClipboard>
@@ -80,50 +81,27 @@ private:
 
 } // namespace
 
-class tst_FaultFiles : public QObject
+class tst_FaultFiles : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<UiFixture> m_fixture;
-    std::unique_ptr<QTemporaryDir> m_out; // reports and PDF files
-    std::unique_ptr<ScriptedSaveDialog> m_saveDialog;
-    std::unique_ptr<ScriptedPrintDialog> m_printDialog;
-    std::unique_ptr<frmMain> m_window;
-    Settings m_settings;
     QWidget m_parent;
 
     QString folder() const { return m_fixture->programFolder(); }
-    QString out(const QString &name) const { return m_out->filePath(name); }
-
-    frmMain *open()
-    {
-        m_window = m_fixture->openDesignWindow(m_settings);
-        return m_window.get();
-    }
 
     void confirmPrintToFile(const QString &pdf)
     {
         m_printDialog->confirm([pdf](QPrinter &printer) { printer.setOutputFileName(pdf); });
     }
 
-private Q_SLOTS:
-    void init()
+    void setUp() override
     {
-        m_fixture = std::make_unique<UiFixture>();
-        m_out = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_out->isValid());
-        scriptReportDialogs(*m_fixture, m_saveDialog, m_printDialog);
+        scriptReportDialogs();
         m_settings = Settings{true, true, 1}; // anything but the start values
     }
-    void cleanup()
-    {
-        m_window.reset();
-        m_fixture->verifyClean();
-        m_fixture.reset();
-        m_out.reset();
-    }
 
+private Q_SLOTS:
     // The window starts with the start values and leaves the thing where it is.
     void startLeavesUnreadableSettingsAlone_data()
     {
@@ -155,12 +133,12 @@ private Q_SLOTS:
 
         {
             const FifoRelease release(path, 3000);
-            open();
+            openMain();
             QVERIFY2(!release.wasNeeded(), "the start waited for a writer on the FIFO");
         }
 
-        QCOMPARE(m_window->windowTitle(), "Namotix  (Ver. 1.0.0)");
-        QCOMPARE(editableMask(m_window.get()), "110000001");
+        QCOMPARE(m_main->windowTitle(), "Namotix  (Ver. 1.0.0)");
+        QCOMPARE(editableMask(m_main.get()), "110000001");
         QCOMPARE(m_settings, Settings{});
         QCOMPARE(entrySnapshot(path), before);
         QVERIFY(m_fixture->messages.shown.isEmpty());
@@ -187,7 +165,7 @@ private Q_SLOTS:
         QVERIFY(leftBehind.contains(PrintScratchFileName));
         QCOMPARE(fileBytes(settingsFilePath(folder())), stored);
 
-        open();
+        openMain();
 
         QCOMPARE(folderEntries(folder()),
                  (QStringList{"notes.txt", "trconf.ini", "trconf.ini.bak"}));
@@ -201,7 +179,7 @@ private Q_SLOTS:
         Helper other;
         QVERIFY(other.holdPrintLock(folder(), 8000));
 
-        open();
+        openMain();
 
         QCOMPARE(folderEntries(folder()),
                  (QStringList{PrintScratchFileName, PrintLockFileName, "trconf.ini"}));
@@ -216,7 +194,7 @@ private Q_SLOTS:
         QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(folder()).constData(), longAgo, 0), 0);
         QCOMPARE(QFileInfo(folder()).lastModified().toMSecsSinceEpoch(), 946684800000);
 
-        open();
+        openMain();
 
         QCOMPARE(QFileInfo(folder()).lastModified().toMSecsSinceEpoch(), 946684800000);
         QCOMPARE(folderEntries(folder()), QStringList{"trconf.ini"});
@@ -370,8 +348,8 @@ private Q_SLOTS:
         QClipboard *clipboard = QGuiApplication::clipboard();
         if (how == "middle button" && !clipboard->supportsSelection())
             QSKIP("this platform has no selection to paste with the middle button");
-        open();
-        QLineEdit *field = child<QLineEdit>(m_window.get(), "txtInput0");
+        openMain();
+        QLineEdit *field = child<QLineEdit>(m_main.get(), "txtInput0");
         QVERIFY(field);
         field->setFocus();
 
@@ -400,7 +378,7 @@ private Q_SLOTS:
         QCOMPARE(field->text(), kept);
 
         m_saveDialog->answer(out("report.txt"));
-        child<QPushButton>(m_window.get(), "cmdAction7")->click();
+        child<QPushButton>(m_main.get(), "cmdAction7")->click();
         const QByteArray report = fileBytes(out("report.txt"));
         QCOMPARE(report.count("\r\n"), 21);
         QCOMPARE(report.count('\n'), 21);
@@ -441,9 +419,9 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo::exists(rootConfig), hadRootConfig);
 
         m_fixture->desktop.programFolder = programFolder;
-        open();
-        QCOMPARE(m_window->windowTitle(), "Namotix  (Ver. 1.0.0)");
-        QCOMPARE(editableMask(m_window.get()), "110000001");
+        openMain();
+        QCOMPARE(m_main->windowTitle(), "Namotix  (Ver. 1.0.0)");
+        QCOMPARE(editableMask(m_main.get()), "110000001");
     }
 };
 

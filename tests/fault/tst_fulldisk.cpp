@@ -16,6 +16,7 @@
 #include "SheetCommands.h"
 #include "TestFiles.h"
 #include "UiFixture.h"
+#include "WindowTest.h"
 #include "WriteFaults.h"
 #include "frmMain.h"
 #include "frmSettings.h"
@@ -131,19 +132,13 @@ QStringList entries(const QString &folder)
 
 } // namespace
 
-class tst_FullDisk : public QObject
+class tst_FullDisk : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<UiFixture> m_fixture;
-    std::unique_ptr<QTemporaryDir> m_base;
     std::unique_ptr<TinyDisk> m_disk;
     std::unique_ptr<FailedWrites> m_failing;
-    std::unique_ptr<ScriptedSaveDialog> m_saveDialog;
-    std::unique_ptr<ScriptedPrintDialog> m_printDialog;
-    std::unique_ptr<frmMain> m_window;
-    Settings m_settings;
     QWidget m_parent;
 
     // Makes writes into `folder` fail as the row says, once the files it holds are there.
@@ -168,25 +163,14 @@ private:
             std::make_unique<FailedWrites>(folder, fault == QStringLiteral("EIO") ? EIO : EDQUOT);
     }
 
-private Q_SLOTS:
-    void init()
+    void setUp() override { scriptReportDialogs(); }
+    void tearDown() override
     {
-        m_fixture = std::make_unique<UiFixture>();
-        m_base = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_base->isValid());
-        scriptReportDialogs(*m_fixture, m_saveDialog, m_printDialog);
-        m_settings = Settings{};
-    }
-    void cleanup()
-    {
-        m_window.reset();
         m_failing.reset();
         m_disk.reset();
-        m_fixture->verifyClean();
-        m_fixture.reset();
-        m_base.reset();
     }
 
+private Q_SLOTS:
     void failedWriteKeepsTheOldFile_data()
     {
         QTest::addColumn<QString>("command"); // "save", "sheet", "settings" or "print"
@@ -200,7 +184,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, command);
         QFETCH(QString, fault);
-        const QString folder = m_base->filePath(QStringLiteral("disk"));
+        const QString folder = out(QStringLiteral("disk"));
         QVERIFY(QDir().mkpath(folder));
         if (fault == QStringLiteral("full file system") && isolationProblem().isEmpty())
             m_disk = std::make_unique<TinyDisk>(folder);
@@ -221,9 +205,9 @@ private Q_SLOTS:
                 SheetPage page;
                 page.title = QStringLiteral("Namotajni list");
                 page.date = QStringLiteral("1. 2. 2026.");
-                page.blocks = {{QStringLiteral("Primar"),
-                                {{QStringLiteral("Broj navojaka:"), QStringLiteral("1152"),
-                                  QString()}}}};
+                page.blocks = {
+                    {QStringLiteral("Primar"),
+                     {{QStringLiteral("Broj navojaka:"), QStringLiteral("1152"), QString()}}}};
                 saveWindingSheet(&m_parent, m_fixture->desktop, page);
             } else
                 SaveReport(&m_parent, m_fixture->desktop, exampleSource());
@@ -238,7 +222,7 @@ private Q_SLOTS:
             const QByteArray oldBytes("#FALSE#,#FALSE#,0\r\n");
             QVERIFY(writeFile(path, oldBytes));
             breakWrites(folder, fault);
-            m_window = m_fixture->openDesignWindow(m_settings);
+            openMain();
             m_fixture->messages.answer(Answer::Ok);
             bool confirmed = false;
             whenModal<frmSettings>([&confirmed](frmSettings *dialog) {
@@ -248,7 +232,7 @@ private Q_SLOTS:
                                   Qt::LeftButton);
                 confirmed = true;
             });
-            child<QPushButton>(m_window.get(), QStringLiteral("cmdAction4"))->click();
+            child<QPushButton>(m_main.get(), QStringLiteral("cmdAction4"))->click();
 
             QVERIFY(confirmed);
             QCOMPARE(m_fixture->messages.shown.size(), 1);
@@ -258,7 +242,7 @@ private Q_SLOTS:
             QCOMPARE(entries(folder), QStringList{QStringLiteral("trconf.ini")});
         } else {
             breakWrites(folder, fault);
-            const QString pdf = m_base->filePath(QStringLiteral("report.pdf"));
+            const QString pdf = out(QStringLiteral("report.pdf"));
             m_printDialog->confirm([pdf](QPrinter &printer) { printer.setOutputFileName(pdf); });
             m_fixture->messages.answer(Answer::Ok);
 

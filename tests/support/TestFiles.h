@@ -49,6 +49,8 @@ public:
     TemporaryHome();
     // Whether the folders could be made.
     bool isValid() const { return m_valid; }
+    QString path() const { return m_folder.path(); }
+    QString filePath(const QString &name) const { return m_folder.filePath(name); }
     QString documents() const { return m_folder.filePath(QStringLiteral("Documents")); }
 
 private:

@@ -95,16 +95,6 @@ private:
     QList<std::optional<SetUp>> m_answers;
 };
 
-// Fresh scripted save and print dialogs, handed to the fixture's desktop.
-inline void scriptReportDialogs(UiFixture &fixture, std::unique_ptr<ScriptedSaveDialog> &save,
-                                std::unique_ptr<ScriptedPrintDialog> &print)
-{
-    save = std::make_unique<ScriptedSaveDialog>();
-    print = std::make_unique<ScriptedPrintDialog>();
-    fixture.desktop.saveDialog = save.get();
-    fixture.desktop.printing = print.get();
-}
-
 // A line as it stands on paper: each TAB moves on to the next multiple of eight columns.
 // pdftotext leaves out the spaces at the end of a line.
 inline QString onPaper(const QString &line)

@@ -5,6 +5,7 @@
 
 #include "CalculatorState.h"
 #include "UiFixture.h"
+#include "WindowTest.h"
 #include "frmAbout.h"
 #include "frmCalculator.h"
 #include "frmMain.h"
@@ -59,19 +60,17 @@ int hueDistance(const QColor &a, const QColor &b)
 
 } // namespace
 
-class tst_DarkPalette : public QObject
+class tst_DarkPalette : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<UiFixture> m_fixture;
-    Settings m_settings;
     CalculatorState m_calculatorState;
-    std::unique_ptr<frmMain> m_main;
     QString m_style;
     QPalette m_light;
 
-    frmMain *openMain(bool coreSides = false)
+    // Waits for the window to be shown, not to be active.
+    frmMain *showMain(bool coreSides = false)
     {
         if (coreSides)
             m_fixture->useCoreSidesMode();
@@ -90,7 +89,7 @@ private:
     // calculation of `design` (txtInput(0..3)), or before any when it is empty.
     QWidget *openWindingCheck(const QStringList &design)
     {
-        frmMain *main = openMain(true);
+        frmMain *main = showMain(true);
         if (!design.isEmpty())
             calculateDesign(main, design);
         return ::openWindingCheck(main);
@@ -111,7 +110,7 @@ private:
                 recordFixtureFailure(window + QStringLiteral(" not shown"));
             return shown ? child<QWidget>(shown, name) : nullptr;
         }
-        frmMain *main = openMain();
+        frmMain *main = showMain();
         QWidget *shown = main;
         if (window == u"frmMain") {
             QTest::keyClicks(field(0), QStringLiteral("230"));
@@ -152,6 +151,9 @@ private:
             QTest::mousePress(window, Qt::LeftButton, {}, at);
     }
 
+    void setUp() override { QApplication::setPalette(darkPalette()); }
+    void tearDown() override { QApplication::setPalette(m_light); }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -160,19 +162,6 @@ private Q_SLOTS:
         m_light = QApplication::palette();
     }
     void cleanupTestCase() { QApplication::setStyle(QStyleFactory::create(m_style)); }
-    void init()
-    {
-        m_fixture = std::make_unique<UiFixture>();
-        m_settings = Settings{};
-        QApplication::setPalette(darkPalette());
-    }
-    void cleanup()
-    {
-        QApplication::setPalette(m_light);
-        m_main.reset();
-        m_fixture->verifyClean();
-        m_fixture.reset();
-    }
 
     void textsAreReadable_data()
     {
@@ -281,7 +270,7 @@ private Q_SLOTS:
     void fieldsFollowThePalette()
     {
         QApplication::setPalette(m_light);
-        openMain();
+        showMain();
         const QColor darkBase(35, 35, 35);
         const QColor darkFace(53, 53, 53);
         QCOMPARE(field(0)->palette().color(QPalette::Base), m_light.color(QPalette::Base));

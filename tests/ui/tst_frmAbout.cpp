@@ -5,6 +5,7 @@
 #include "BuildInfo.h"
 #include "LinkOpener.h"
 #include "UiFixture.h"
+#include "WindowTest.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
@@ -32,15 +33,12 @@ const QColor Pressed(192, 0, 0);
 
 } // namespace
 
-class tst_frmAbout : public QObject
+class tst_frmAbout : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<UiFixture> m_fixture;
     RecordingLinkOpener m_links;
-    Settings m_settings;
-    std::unique_ptr<frmMain> m_main;
 
     // Opens the window with "O programu..."; `act` runs while it is shown and must close it.
     void runAbout(const std::function<void(frmAbout *)> &act)
@@ -75,22 +73,14 @@ private:
         QTest::mouseClick(child<QPushButton>(dialog, QString::fromLatin1(button)), Qt::LeftButton);
     }
 
-private Q_SLOTS:
-    void init()
+    void setUp() override
     {
-        m_fixture = std::make_unique<UiFixture>();
         m_links = RecordingLinkOpener();
         m_fixture->desktop.links = &m_links;
-        m_settings = Settings{};
-        m_main = m_fixture->openDesignWindow(m_settings);
-    }
-    void cleanup()
-    {
-        m_main.reset();
-        m_fixture->verifyClean();
-        m_fixture.reset();
+        openMain();
     }
 
+private Q_SLOTS:
     void opensCentredOverTheDesignWindow()
     {
         // Away from the screen's centre, so that centring on the screen would not pass.

@@ -4,6 +4,7 @@
 
 #include "CalculatorState.h"
 #include "UiFixture.h"
+#include "WindowTest.h"
 #include "frmCalculator.h"
 #include "frmMain.h"
 #include "frmWireCalc.h"
@@ -56,28 +57,19 @@ QTestEventList typed(const char *text, Qt::Key last = Qt::Key_unknown)
 
 } // namespace
 
-class tst_frmCalculator : public QObject
+class tst_frmCalculator : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<UiFixture> m_fixture;
     CalculatorState m_state;
     QPointer<frmCalculator> m_window;
-    Settings m_settings;
-    std::unique_ptr<frmMain> m_main;
 
     frmCalculator *openCalculator()
     {
         m_window = new frmCalculator(m_state);
         showActive(m_window, QStringLiteral("calculator"));
         return m_window;
-    }
-
-    frmMain *openMain()
-    {
-        m_main = m_fixture->openDesignWindow(m_settings);
-        return m_main.get();
     }
 
     // Clicks the key with this caption, checking that the right control carries it.
@@ -99,21 +91,10 @@ private:
         return owner->findChildren<frmCalculator *>();
     }
 
-private Q_SLOTS:
-    void init()
-    {
-        m_fixture = std::make_unique<UiFixture>();
-        m_state = CalculatorState{};
-        m_settings = Settings{};
-    }
-    void cleanup()
-    {
-        delete m_window;
-        m_main.reset();
-        m_fixture->verifyClean();
-        m_fixture.reset();
-    }
+    void setUp() override { m_state = CalculatorState{}; }
+    void tearDown() override { delete m_window; }
 
+private Q_SLOTS:
     void toolWindowWithDisplayAndKeypad()
     {
         frmCalculator *window = openCalculator();

@@ -6,6 +6,7 @@
 #include "SettingsFile.h"
 #include "TestFiles.h"
 #include "UiFixture.h"
+#include "WindowTest.h"
 #include "frmCalculator.h"
 #include "frmMain.h"
 
@@ -31,33 +32,23 @@ using TypedFields = QList<QPair<int, QString>>;
 
 } // namespace
 
-class tst_frmMain : public QObject
+class tst_frmMain : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<UiFixture> m_fixture;
-    Settings m_settings;
-    std::unique_ptr<frmMain> m_window;
-
     void writeSettingsFile(const QByteArray &content)
     {
         QVERIFY(writeFile(settingsFilePath(m_fixture->programFolder()), content));
     }
 
-    frmMain *open()
-    {
-        m_window = m_fixture->openDesignWindow(m_settings);
-        return m_window.get();
-    }
-
     QLineEdit *field(int i)
     {
-        return child<QLineEdit>(m_window.get(), QStringLiteral("txtInput%1").arg(i));
+        return child<QLineEdit>(m_main.get(), QStringLiteral("txtInput%1").arg(i));
     }
     QPushButton *command(int i)
     {
-        return child<QPushButton>(m_window.get(), QStringLiteral("cmdAction%1").arg(i));
+        return child<QPushButton>(m_main.get(), QStringLiteral("cmdAction%1").arg(i));
     }
     void type(int i, const QString &text)
     {
@@ -73,18 +64,6 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_fixture = std::make_unique<UiFixture>();
-        m_settings = Settings{};
-    }
-    void cleanup()
-    {
-        m_window.reset();
-        m_fixture->verifyClean();
-        m_fixture.reset();
-    }
-
     void startMakesEditableForTheStoredMode_data()
     {
         QTest::addColumn<QByteArray>("stored"); // "<none>": no file at start
@@ -120,7 +99,7 @@ private Q_SLOTS:
         installed.setColor(QPalette::Button, button);
         const PaletteScope palette(installed);
 
-        frmMain *window = open();
+        frmMain *window = openMain();
         QCOMPARE(window->windowTitle(), QStringLiteral("Namotix  (Ver. 1.0.0)"));
         QCOMPARE(editableMask(window), editable);
         QCOMPARE(fileBytes(settingsFilePath(m_fixture->programFolder())), fileAfter);
@@ -170,7 +149,7 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         LocaleScope scope(locale);
         writeSettingsFile(stored);
-        frmMain *window = open();
+        frmMain *window = openMain();
 
         for (const auto &[index, text] : typed)
             type(index, text);
@@ -181,7 +160,7 @@ private Q_SLOTS:
 
     void izracunajIsTheDefaultButton()
     {
-        open();
+        openMain();
         for (int i = 0; i < 9; ++i)
             QCOMPARE(command(i)->isDefault(), i == frmMain::CmdCalculate);
         // The default button's frame shows: it looks different from a plain button.
@@ -206,7 +185,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, stored);
         QFETCH(int, index);
         writeSettingsFile(stored);
-        open();
+        openMain();
         QVERIFY(field(index)->isEnabled());
         QSignalSpy pressed(command(frmMain::CmdCalculate), &QPushButton::clicked);
         m_fixture->messages.answer(MessageBoxAdapter::Answer::Ok);
@@ -236,7 +215,7 @@ private Q_SLOTS:
         QFETCH(int, index);
         QFETCH(QString, text);
         QFETCH(QString, message);
-        frmMain *window = open();
+        frmMain *window = openMain();
         typePowerExample();
         command(frmMain::CmdCalculate)->click();
         const QString before = outputs(window);
@@ -254,7 +233,7 @@ private Q_SLOTS:
 
     void inactiveEmptyFieldIsNotMissing()
     {
-        frmMain *window = open(); // power mode: sides and current locked and empty
+        frmMain *window = openMain(); // power mode: sides and current locked and empty
         typePowerExample();
         command(frmMain::CmdCalculate)->click();
         QVERIFY(m_fixture->messages.shown.isEmpty());
@@ -264,7 +243,7 @@ private Q_SLOTS:
     void resetRestoresDefaults()
     {
         writeSettingsFile("#FALSE#,#TRUE#,1\r\n");
-        frmMain *window = open();
+        frmMain *window = openMain();
         for (const auto &[index, text] :
              {std::pair{0, "230"}, std::pair{1, "12"}, std::pair{2, "4"}, std::pair{3, "5"},
               std::pair{4, "60"}, std::pair{5, "1.2"}, std::pair{6, "3"}}) {
@@ -324,7 +303,7 @@ private Q_SLOTS:
         QFETCH(QString, start);
         QFETCH(QTestEventList, keys);
         QFETCH(QString, result);
-        open();
+        openMain();
         QGuiApplication::clipboard()->setText(QStringLiteral("-99x"));
         field(0)->setText(start);
         field(1)->setFocus(Qt::OtherFocusReason);
@@ -342,7 +321,7 @@ private Q_SLOTS:
     void tabFollowsTheLayout()
     {
         writeSettingsFile("#FALSE#,#TRUE#,0\r\n"); // fields 0 to 3 editable
-        open();
+        openMain();
         field(0)->setFocus(Qt::OtherFocusReason);
         QStringList visited;
         for (int step = 0; step < 6; ++step) {
@@ -351,12 +330,12 @@ private Q_SLOTS:
         }
         QCOMPARE(visited, QStringList({"txtInput1", "txtInput2", "txtInput3", "cmdAction0",
                                        "cmdAction1", "cmdAction4"}));
-        QCOMPARE(child<QLabel>(m_window.get(), QStringLiteral("lblInfo2"))->buddy(), field(2));
+        QCOMPARE(child<QLabel>(m_main.get(), QStringLiteral("lblInfo2"))->buddy(), field(2));
     }
 
     void commandsTopToBottom()
     {
-        frmMain *window = open();
+        frmMain *window = openMain();
         QList<QPushButton *> commands;
         for (int i = 0; i < 10; ++i)
             commands << command(i);
@@ -392,7 +371,7 @@ private Q_SLOTS:
     {
         QFETCH(int, focused);
         QFETCH(int, key);
-        frmMain *window = open();
+        frmMain *window = openMain();
         typePowerExample();
         if (focused == frmMain::CmdExit)
             m_fixture->messages.answer(MessageBoxAdapter::Answer::No);
@@ -420,7 +399,7 @@ private Q_SLOTS:
     void clickSelectsTheField()
     {
         QFETCH(double, where);
-        open();
+        openMain();
         field(0)->setText(QStringLiteral("230"));
         field(1)->setFocus(Qt::OtherFocusReason);
 
@@ -434,7 +413,7 @@ private Q_SLOTS:
 
     void escapeAsksBeforeLeaving()
     {
-        frmMain *window = open();
+        frmMain *window = openMain();
         type(0, QStringLiteral("230"));
 
         m_fixture->messages.answer(MessageBoxAdapter::Answer::No);
@@ -452,7 +431,7 @@ private Q_SLOTS:
 
     void closeBoxAsksNothing()
     {
-        frmMain *window = open();
+        frmMain *window = openMain();
         QVERIFY(window->close());
         QVERIFY(m_fixture->messages.shown.isEmpty());
     }

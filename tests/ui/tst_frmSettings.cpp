@@ -6,6 +6,7 @@
 #include "SettingsFile.h"
 #include "TestFiles.h"
 #include "UiFixture.h"
+#include "WindowTest.h"
 #include "WriteProtect.h"
 #include "frmMain.h"
 #include "frmSettings.h"
@@ -18,15 +19,11 @@
 #include <QRadioButton>
 #include <memory>
 
-class tst_frmSettings : public QObject
+class tst_frmSettings : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<UiFixture> m_fixture;
-    Settings m_settings;
-    std::unique_ptr<frmMain> m_window;
-
     QString settingsPath() const { return settingsFilePath(m_fixture->programFolder()); }
 
     QByteArray storedBytes() const { return fileBytes(settingsPath()); }
@@ -34,9 +31,9 @@ private:
     void openWindow(const QByteArray &stored)
     {
         QVERIFY(writeFile(settingsPath(), stored));
-        m_window = m_fixture->openDesignWindow(m_settings);
+        openMain();
         // Something to be cleared by the reset that follows the dialog.
-        auto *primary = m_window->findChild<QLineEdit *>(QStringLiteral("txtInput0"));
+        auto *primary = m_main->findChild<QLineEdit *>(QStringLiteral("txtInput0"));
         primary->setText(QStringLiteral("230"));
     }
 
@@ -52,28 +49,16 @@ private:
                 dialog->reject();
             }
         });
-        m_window->findChild<QPushButton *>(QStringLiteral("cmdAction4"))->click();
+        m_main->findChild<QPushButton *>(QStringLiteral("cmdAction4"))->click();
         QVERIFY(ran);
     }
 
     bool windowWasReset() const
     {
-        return m_window->findChild<QLineEdit *>(QStringLiteral("txtInput0"))->text().isEmpty();
+        return m_main->findChild<QLineEdit *>(QStringLiteral("txtInput0"))->text().isEmpty();
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_fixture = std::make_unique<UiFixture>();
-        m_settings = Settings{};
-    }
-    void cleanup()
-    {
-        m_window.reset();
-        m_fixture->verifyClean();
-        m_fixture.reset();
-    }
-
     void showsTheStoredMode_data()
     {
         QTest::addColumn<QByteArray>("stored");
@@ -130,7 +115,7 @@ private Q_SLOTS:
         QCOMPARE(storedBytes(), QByteArray("#TRUE#,#FALSE#,1\r\n"));
         QCOMPARE(m_settings, (Settings{true, false, 1}));
         QVERIFY(windowWasReset());
-        QCOMPARE(editableMask(m_window.get()), QStringLiteral("110011110"));
+        QCOMPARE(editableMask(m_main.get()), QStringLiteral("110011110"));
     }
 
     void confirmingWithoutChangesRewritesTheSameLine()
@@ -169,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(storedBytes(), stored);
         QCOMPARE(m_settings, Settings{});
         QVERIFY(windowWasReset());
-        QCOMPARE(editableMask(m_window.get()), QStringLiteral("110000001"));
+        QCOMPARE(editableMask(m_main.get()), QStringLiteral("110000001"));
     }
 
     void unwritableFolderKeepsTheOldFileAndSays()
@@ -193,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(storedBytes(), QByteArray("#FALSE#,#FALSE#,0\r\n"));
         // The choice still holds for this run.
         QVERIFY(m_settings.NewTransformer);
-        QCOMPARE(editableMask(m_window.get()), QStringLiteral("111100000"));
+        QCOMPARE(editableMask(m_main.get()), QStringLiteral("111100000"));
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "MessageBoxAdapter.h"
 #include "UiFixture.h"
+#include "WindowTest.h"
 #include "frmMain.h"
 #include "frmWireCalc.h"
 
@@ -19,15 +20,12 @@ const QString WrongChoiceText = QStringLiteral("Geška!");
 
 } // namespace
 
-class tst_frmWireCalc : public QObject
+class tst_frmWireCalc : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<UiFixture> m_fixture;
     QPointer<frmWireCalc> m_window;
-    Settings m_settings;
-    std::unique_ptr<frmMain> m_main;
 
     frmWireCalc *openWindow()
     {
@@ -72,20 +70,9 @@ private:
                        WrongChoiceText, MessageBoxAdapter::Buttons::Ok);
     }
 
-private Q_SLOTS:
-    void init()
-    {
-        m_fixture = std::make_unique<UiFixture>();
-        m_settings = Settings{};
-    }
-    void cleanup()
-    {
-        delete m_window;
-        m_main.reset();
-        m_fixture->verifyClean();
-        m_fixture.reset();
-    }
+    void tearDown() override { delete m_window; }
 
+private Q_SLOTS:
     void crossSection_data()
     {
         QTest::addColumn<QString>("locale");
@@ -299,7 +286,7 @@ private Q_SLOTS:
 
     void opensOnceAndComesToFront()
     {
-        m_main = m_fixture->openDesignWindow(m_settings);
+        openMain();
         auto *command = child<QPushButton>(m_main.get(), QStringLiteral("cmdAction8"));
 
         QTest::mouseClick(command, Qt::LeftButton);

@@ -10,6 +10,7 @@
 #include "ReportTestSupport.h"
 #include "ReportText.h"
 #include "UiFixture.h"
+#include "WindowTest.h"
 #include "frmMain.h"
 #include "frmWindingCheck.h"
 
@@ -127,12 +128,11 @@ QString findOutput(const QStringList &folders, const QString &token)
 
 } // namespace
 
-class tst_PrintCups : public QObject
+class tst_PrintCups : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<UiFixture> m_fixture;
     QString m_output;
 
     // A letters-and-digits name for a job, which cups-pdf keeps in its file's name.
@@ -167,6 +167,13 @@ private:
         return text;
     }
 
+    void tearDown() override
+    {
+        if (!m_output.isEmpty())
+            QFile::remove(m_output);
+        m_output.clear();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -180,16 +187,6 @@ private Q_SLOTS:
                              printer.makeAndModel() + ") is no cups-pdf printer; " +
                              "the test prints on nothing else"));
     }
-    void init() { m_fixture = std::make_unique<UiFixture>(); }
-    void cleanup()
-    {
-        if (!m_output.isEmpty())
-            QFile::remove(m_output);
-        m_output.clear();
-        m_fixture->verifyClean();
-        m_fixture.reset();
-    }
-
     void printsOnTheDefaultPrinter()
     {
         const QString token = jobToken();

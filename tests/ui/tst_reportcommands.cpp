@@ -9,6 +9,7 @@
 #include "SettingsFile.h"
 #include "TestFiles.h"
 #include "UiFixture.h"
+#include "WindowTest.h"
 #include "WriteProtect.h"
 #include "frmMain.h"
 
@@ -33,23 +34,13 @@ QByteArray savedExample()
 
 } // namespace
 
-class tst_ReportCommands : public QObject
+class tst_ReportCommands : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<UiFixture> m_fixture;
-    std::unique_ptr<QTemporaryDir> m_out; // where reports and PDF files go
-    std::unique_ptr<WriteProtect> m_protect;
-    std::unique_ptr<ScriptedSaveDialog> m_saveDialog;
-    std::unique_ptr<ScriptedPrintDialog> m_printDialog;
-    // The user's home is a temporary folder with a Documents folder and no user-dirs.dirs.
-    EnvironmentScope m_homeVariable{"HOME"};
-    EnvironmentScope m_configVariable{"XDG_CONFIG_HOME"};
-    std::unique_ptr<QTemporaryDir> m_home;
     QWidget m_parent;
 
-    QString out(const QString &name) const { return m_out->filePath(name); }
     QString scratchPath() const { return m_fixture->filePath(PrintScratchFileName); }
 
     void confirmPrintToFile(const QString &pdf, int copies = 1)
@@ -74,29 +65,13 @@ private:
         }
     }
 
-private Q_SLOTS:
-    void init()
+    void setUp() override
     {
-        m_fixture = std::make_unique<UiFixture>();
-        m_out = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_out->isValid());
-        scriptReportDialogs(*m_fixture, m_saveDialog, m_printDialog);
-        m_home = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_home->isValid());
-        qputenv("HOME", QFile::encodeName(m_home->path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->filePath(".config")));
-        QVERIFY(QDir(m_home->path()).mkpath(".config"));
-        QVERIFY(QDir(m_home->path()).mkpath("Documents"));
-    }
-    void cleanup()
-    {
-        m_protect.reset();
-        m_fixture->verifyClean();
-        m_fixture.reset();
-        m_out.reset();
-        m_home.reset();
+        scriptReportDialogs();
+        useTemporaryHome();
     }
 
+private Q_SLOTS:
     // Reports start among the user's documents, or at home where there is no such folder.
     void saveStartsAmongDocuments_data()
     {

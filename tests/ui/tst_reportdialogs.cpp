@@ -5,6 +5,7 @@
 #include "QtPrintAdapter.h"
 #include "SaveDialogAdapter.h"
 #include "UiFixture.h"
+#include "WindowTest.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -12,22 +13,14 @@
 #include <QPrinterInfo>
 #include <memory>
 
-class tst_ReportDialogs : public QObject
+class tst_ReportDialogs : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<UiFixture> m_fixture;
     QWidget m_parent;
 
 private Q_SLOTS:
-    void init() { m_fixture = std::make_unique<UiFixture>(); }
-    void cleanup()
-    {
-        m_fixture->verifyClean();
-        m_fixture.reset();
-    }
-
     void saveDialog_data()
     {
         QTest::addColumn<QString>("typed"); // "" cancels

@@ -7,6 +7,7 @@
 #include "ReportTestSupport.h"
 #include "TestFiles.h"
 #include "UiFixture.h"
+#include "WindowTest.h"
 #include "WriteProtect.h"
 #include "frmMain.h"
 #include "frmWindingCheck.h"
@@ -61,27 +62,16 @@ bool hasRow(const QString &text, const QString &row)
 
 } // namespace
 
-class tst_SheetCommands : public QObject
+class tst_SheetCommands : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<UiFixture> m_fixture;
-    std::unique_ptr<QTemporaryDir> m_out; // where sheets go
-    std::unique_ptr<WriteProtect> m_protect;
-    std::unique_ptr<ScriptedSaveDialog> m_saveDialog;
-    std::unique_ptr<ScriptedPrintDialog> m_printDialog;
-    std::unique_ptr<TemporaryHome> m_home;
-    Settings m_settings;
-    std::unique_ptr<frmMain> m_main;
-
-    QString out(const QString &name) const { return m_out->filePath(name); }
-
     // The design window with core sides, `design` calculated, and the winding check open.
     frmWindingCheck *openCheck(const QStringList &design = {"230", "12", "3", "3"})
     {
         m_fixture->useCoreSidesMode();
-        m_main = m_fixture->openDesignWindow(m_settings);
+        openMain();
         if (!design.isEmpty())
             calculateDesign(m_main.get(), design);
         frmWindingCheck *window = openWindingCheck(m_main.get());
@@ -112,6 +102,12 @@ private:
         QTest::mouseClick(saveButton(window), Qt::LeftButton);
     }
 
+    void setUp() override
+    {
+        scriptReportDialogs();
+        useTemporaryHome();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -120,26 +116,6 @@ private Q_SLOTS:
                 QSKIP("poppler-utils are not installed");
         }
     }
-    void init()
-    {
-        m_fixture = std::make_unique<UiFixture>();
-        m_out = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_out->isValid());
-        scriptReportDialogs(*m_fixture, m_saveDialog, m_printDialog);
-        m_home = std::make_unique<TemporaryHome>();
-        QVERIFY(m_home->isValid());
-        m_settings = Settings{};
-    }
-    void cleanup()
-    {
-        m_main.reset();
-        m_protect.reset();
-        m_fixture->verifyClean();
-        m_fixture.reset();
-        m_out.reset();
-        m_home.reset();
-    }
-
     // The saved sheet says what the window and the design window show, in the user's locale,
     // on one page; the design's inputs as typed.
     void savedSheetShowsTheWindowsTexts_data()

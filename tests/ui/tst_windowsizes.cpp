@@ -5,6 +5,7 @@
 
 #include "CalculatorState.h"
 #include "UiFixture.h"
+#include "WindowTest.h"
 #include "frmAbout.h"
 #include "frmCalculator.h"
 #include "frmMain.h"
@@ -85,15 +86,12 @@ QRect captionRoom(const QPushButton *button)
 
 } // namespace
 
-class tst_WindowSizes : public QObject
+class tst_WindowSizes : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<UiFixture> m_fixture;
-    Settings m_settings;
     CalculatorState m_calculatorState;
-    std::unique_ptr<frmMain> m_main;
     QFont m_desktopFont;
 
     template <typename T> static T *named(QWidget *window, const char *name)
@@ -246,20 +244,10 @@ private:
         return faults;
     }
 
+    void tearDown() override { QApplication::setFont(m_desktopFont); }
+
 private Q_SLOTS:
     void initTestCase() { m_desktopFont = QApplication::font(); }
-    void init()
-    {
-        m_fixture = std::make_unique<UiFixture>();
-        m_settings = Settings{};
-    }
-    void cleanup()
-    {
-        m_main.reset();
-        QApplication::setFont(m_desktopFont);
-        m_fixture->verifyClean();
-        m_fixture.reset();
-    }
 
     void controlsFitTheirTexts_data()
     {

@@ -7,6 +7,7 @@
 
 #include "UiFixture.h"
 #include "WindowSectionView.h"
+#include "WindowTest.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -133,13 +134,11 @@ const QSize ViewSize(400, 1000);
 
 } // namespace
 
-class tst_WindowSectionView : public QObject
+class tst_WindowSectionView : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<UiFixture> m_fixture;
-
     static void prepare(WindowSectionView &view, const WindowSection &s)
     {
         QFont font(QStringLiteral("DejaVu Sans"));
@@ -150,13 +149,6 @@ private:
     }
 
 private Q_SLOTS:
-    void init() { m_fixture = std::make_unique<UiFixture>(); }
-    void cleanup()
-    {
-        m_fixture->verifyClean();
-        m_fixture.reset();
-    }
-
     void layersAreBandsToScale_data()
     {
         QTest::addColumn<WindowSection>("section");

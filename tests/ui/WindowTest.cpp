@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WindowTest.h"
+
+#include "ReportTestSupport.h"
+#include "TestFiles.h"
+#include "WriteProtect.h"
+
+WindowTest::WindowTest() = default;
+WindowTest::~WindowTest() = default;
+
+frmMain *WindowTest::openMain()
+{
+    m_main = m_fixture->openDesignWindow(m_settings);
+    return m_main.get();
+}
+
+void WindowTest::scriptReportDialogs()
+{
+    m_out = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_out->isValid());
+    m_saveDialog = std::make_unique<ScriptedSaveDialog>();
+    m_printDialog = std::make_unique<ScriptedPrintDialog>();
+    m_fixture->desktop.saveDialog = m_saveDialog.get();
+    m_fixture->desktop.printing = m_printDialog.get();
+}
+
+void WindowTest::useTemporaryHome()
+{
+    m_home = std::make_unique<TemporaryHome>();
+    QVERIFY(m_home->isValid());
+}
+
+void WindowTest::init()
+{
+    m_fixture = std::make_unique<UiFixture>();
+    m_settings = Settings{};
+    setUp();
+}
+
+void WindowTest::cleanup()
+{
+    m_main.reset();
+    m_protect.reset();
+    tearDown();
+    m_fixture->verifyClean();
+    m_fixture.reset();
+    m_out.reset();
+    m_home.reset();
+}
