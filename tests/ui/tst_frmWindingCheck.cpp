@@ -8,6 +8,7 @@
 #include "ReadableColours.h"
 #include "UiFixture.h"
 #include "WindowSectionView.h"
+#include "WindowTest.h"
 #include "frmMain.h"
 #include "frmWindingCheck.h"
 
@@ -46,22 +47,20 @@ constexpr int TitleBar = 32;
 
 } // namespace
 
-class tst_frmWindingCheck : public QObject
+class tst_frmWindingCheck : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<UiFixture> m_fixture;
-    Settings m_settings;
-    std::unique_ptr<frmMain> m_main;
     QFont m_desktopFont;
+
+    void tearDown() override { QApplication::setFont(m_desktopFont); }
 
     // The design window in the mode with core sides.
     frmMain *openMain()
     {
         m_fixture->useCoreSidesMode();
-        m_main = m_fixture->openDesignWindow(m_settings);
-        return m_main.get();
+        return WindowTest::openMain();
     }
     QPushButton *command(int i)
     {
@@ -126,18 +125,6 @@ private:
 
 private Q_SLOTS:
     void initTestCase() { m_desktopFont = QApplication::font(); }
-    void init()
-    {
-        m_fixture = std::make_unique<UiFixture>();
-        m_settings = Settings{};
-    }
-    void cleanup()
-    {
-        m_main.reset();
-        QApplication::setFont(m_desktopFont);
-        m_fixture->verifyClean();
-        m_fixture.reset();
-    }
 
     void buttonStandsBelowWire()
     {
