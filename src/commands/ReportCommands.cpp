@@ -5,7 +5,7 @@
 #include "PrintAdapter.h"
 #include "ReportText.h"
 #include "SaveCommand.h"
-#include "SaveCopies.h"
+#include "FileSave.h"
 #include "SaveDialogAdapter.h"
 
 #include <QDir>

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindingSheet.h"
 
-#include <QFileInfo>
+#include "FileSave.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <vector>
 
@@ -308,26 +308,10 @@ bool paintSheet(QPagedPaintDevice &device, const SheetPage &page)
 
 bool writeSheetPdf(const QString &path, const SheetPage &page)
 {
-    // Only a regular file is replaced: a folder, a device or a FIFO at the path stays.
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        return false;
-    // QSaveFile writes beside the target and renames over it on commit. The PDF writer does
-    // not look at what its writes return, but QSaveFile remembers a failed one; the copy is
-    // flushed before the commit, which would not notice a failure to empty Qt's buffer.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    bool painted = false;
-    {
-        QPdfWriter writer(&file);
+    return saveWhole(path, [&page](QIODevice &copy) {
+        QPdfWriter writer(&copy);
         writer.setTitle(page.title);
         writer.setCreator(QStringLiteral("Namotix"));
-        painted = paintSheet(writer, page);
-    }
-    if (!painted || file.error() != QFileDevice::NoError || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+        return paintSheet(writer, page);
+    });
 }

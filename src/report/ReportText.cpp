@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReportText.h"
 
+#include "FileSave.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -126,25 +127,7 @@ bool WriteReport(const QString &path, const ReportSource &source, bool printed, 
             return false;
         return file.write(bytes) == bytes.size() && file.flush();
     }
-    // Only a regular file is replaced. A device, a FIFO or a folder, reached directly or
-    // through links, is left as it is; a link to a regular file stays and its file gets the
-    // report.
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        return false;
-    // QSaveFile writes beside the target and renames over it on commit; an unfinished one
-    // discards its copy and leaves the old file alone. write() only fills Qt's buffer, and
-    // commit() does not notice when emptying that buffer fails (a full disk, a quota, an I/O
-    // error), so the copy is flushed first: otherwise an empty or cut-off copy would replace
-    // the old file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return saveWhole(path, [&bytes](QIODevice &copy) { return copy.write(bytes) == bytes.size(); });
 }
 
 std::optional<QStringList> readReport(const QString &path)

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsFile.h"
 
-#include "SaveCopies.h"
+#include "FileSave.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <limits>
 
 namespace {
@@ -138,21 +137,9 @@ bool SaveSettings(const QString &folder, const Settings &settings)
 {
     if (folder.isEmpty())
         return false;
-    const QString path = settingsFilePath(folder);
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        return false;
-    // write() only fills Qt's buffer and commit() does not notice when emptying it fails, so
-    // a full disk would rename an empty copy over the old file: flush first and check.
     const QByteArray line = settingsFileText(settings);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(line) != line.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return saveWhole(settingsFilePath(folder),
+                     [&line](QIODevice &copy) { return copy.write(line) == line.size(); });
 }
 
 void removeSettingsLeftovers(const QString &folder)

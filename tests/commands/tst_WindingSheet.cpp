@@ -90,22 +90,15 @@ std::optional<QString> run(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-QString pageCount(const QString &pdf)
+// One line of what pdfinfo says of the file, such as "Pages" or "Page size".
+QString pdfInfo(const QString &pdf, const QString &key)
 {
     const QString info = run(QStringLiteral("pdfinfo"), {pdf}).value_or(QString());
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
-                                                         QRegularExpression::MultilineOption)
-                                          .match(info);
-    return m.hasMatch() ? m.captured(1) : QStringLiteral("<none>");
-}
-
-QString pageSize(const QString &pdf)
-{
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf}).value_or(QString());
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^Page size:\\s+(.*)$"),
-                                                         QRegularExpression::MultilineOption)
-                                          .match(info);
-    return m.hasMatch() ? m.captured(1) : QStringLiteral("<none>");
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^%1:\\s+(.*)$").arg(QRegularExpression::escape(key)),
+                           QRegularExpression::MultilineOption)
+            .match(info);
+    return m.hasMatch() ? m.captured(1).trimmed() : QStringLiteral("<none>");
 }
 
 // The page's text laid out as on paper, runs of spaces as one.
@@ -138,8 +131,9 @@ private Q_SLOTS:
         QVERIFY(m_dir.isValid());
         const QString pdf = m_dir.filePath(QStringLiteral("namotajni-list.pdf"));
         QVERIFY(writeSheetPdf(pdf, workedPage()));
-        QCOMPARE(pageCount(pdf), QStringLiteral("1"));
-        QVERIFY2(pageSize(pdf).contains(QStringLiteral("(A4)")), qPrintable(pageSize(pdf)));
+        QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
+        QVERIFY2(pdfInfo(pdf, QStringLiteral("Page size")).contains(QStringLiteral("(A4)")),
+                 qPrintable(pdfInfo(pdf, QStringLiteral("Page size"))));
         m_text = pageText(pdf);
     }
 
@@ -180,7 +174,7 @@ private Q_SLOTS:
         page.blocks.last().rows.append(row("Posljednji red lista:", "42", "mm"));
         const QString pdf = m_dir.filePath(QStringLiteral("dugi-list.pdf"));
         QVERIFY(writeSheetPdf(pdf, page));
-        QCOMPARE(pageCount(pdf), QStringLiteral("1"));
+        QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
         const QString text = pageText(pdf);
         QCOMPARE(text.count(QStringLiteral("Broj navojaka: 1152")), 2);
         QVERIFY(text.contains(QStringLiteral("Posljednji red lista: 42 mm")));
@@ -198,7 +192,7 @@ private Q_SLOTS:
         QVERIFY(bytes.trimmed().endsWith("%%EOF"));
         QVERIFY(!bytes.contains("xxxxxxxx"));
         QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("namotajni-list.pdf")});
-        QCOMPARE(pageCount(pdf), QStringLiteral("1"));
+        QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
     }
 
     void failureLeavesTheFileAsItWas_data()
