@@ -13,7 +13,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ASAN_BUILD="${NAMOTIX_ASAN_BUILD:-$NAMOTIX_ROOT/build-asan}"
 FUZZ_BUILD="${NAMOTIX_FUZZ_BUILD:-$NAMOTIX_ROOT/build-fuzz}"
 FUZZ_SECONDS="${NAMOTIX_FUZZ_SECONDS:-30}"
-FUZZ_TARGETS=(fuzz_settings_file fuzz_number_text fuzz_calculator fuzz_design fuzz_report)
+FUZZ_TARGETS=(fuzz_settings_file fuzz_number_text fuzz_calculator fuzz_design fuzz_report
+    fuzz_winding_check)
 SANITIZE="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 
 ensure_packages "${BUILD_PACKAGES[@]}" clang-14 libclang-rt-14-dev

@@ -101,6 +101,9 @@ constexpr std::array<FieldRange, WindingFieldCount> FieldRanges{{
 
 // More turns than this is no bench transformer; it also bounds the search for turns.
 constexpr double MostTurns = 100000;
+constexpr double MostFrequency = 10000; // Hz
+constexpr double MostInduction = 3;     // T, well past any steel's saturation
+constexpr double MostCoreSide = 100;    // cm
 
 constexpr double TightFill = 90; // % of the window width
 constexpr double FullFill = 100;
@@ -183,7 +186,11 @@ bool designInRange(const WindingDesign &d)
         if (!std::isfinite(value) || value <= 0)
             return false;
     }
-    return whole(d.turns[0]) <= MostTurns && whole(d.turns[1]) <= MostTurns;
+    // What a laminated bench core can be at all: beyond these the iron's figures run into
+    // numbers no window can show (a pasted 1e21 Hz gives an iron loss of 1e25 W).
+    return whole(d.turns[0]) <= MostTurns && whole(d.turns[1]) <= MostTurns &&
+           d.frequency <= MostFrequency && d.induction <= MostInduction &&
+           d.coreSideA <= MostCoreSide && d.coreSideB <= MostCoreSide;
 }
 
 // The wire and layers of one winding; nothing further when the wire is beyond the table or

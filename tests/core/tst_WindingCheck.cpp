@@ -439,6 +439,15 @@ private Q_SLOTS:
         // 30 kV takes 150151 primary turns.
         QTest::newRow("too many turns")
             << QStringLiteral("30000 12 3 3 50 1 2.5 _ _") << invalid << Invalid;
+        // At 1e21 Hz the iron alone would lose some 1e25 W.
+        QTest::newRow("pasted 1e21 Hz")
+            << QStringLiteral("230 1 5 1 1e21 1 2.5 _ _") << invalid << Invalid;
+        QTest::newRow("frequency just past 10 kHz")
+            << QStringLiteral("230 12 3 3 10001 1 2.5 _ _") << invalid << Invalid;
+        QTest::newRow("induction past 3 T")
+            << QStringLiteral("230 12 3 3 50 3.5 2.5 _ _") << invalid << Invalid;
+        QTest::newRow("core side past a metre")
+            << QStringLiteral("230 12 101 3 50 1 2.5 _ _") << invalid << Invalid;
         QTest::newRow("no design yet") << QString() << int(WindingCheckFigures::Status::NoDesign)
                                        << QStringLiteral("Prvo izračunajte transformator.");
     }
