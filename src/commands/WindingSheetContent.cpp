@@ -68,6 +68,7 @@ SheetBlock windingBlock(const WindingSheetSource &s, int k)
                 windingRow(s, k, RowStandardWire),
                 windingRow(s, k, RowOverallWire),
                 windingRow(s, k, RowAwg),
+                // Under the winding's own heading the plain caption says enough.
                 {WindingFieldCaptions[FieldPrimaryStrands], s.fields[strands], QString()},
                 windingRow(s, k, RowTurnsPerLayer),
                 windingRow(s, k, RowLayers),

@@ -86,8 +86,7 @@ namespace {
 
 // Begins a document on `printer` as the program's print jobs do and paints every copy with
 // `page`, a new sheet for each; false when the printer refused or failed.
-bool printCopies(QPrinter &printer, const std::function<void(QPainter &)> &setUp,
-                 const std::function<void(QPainter &)> &page)
+bool printCopies(QPrinter &printer, const std::function<void(QPainter &)> &page)
 {
     if (printer.docName().isEmpty())
         printer.setDocName(BuildInfo::ApplicationTitle); // the job's name in the print queue
@@ -100,7 +99,6 @@ bool printCopies(QPrinter &printer, const std::function<void(QPainter &)> &setUp
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    setUp(painter);
     bool ok = true;
     for (int copy = 0; copy < copies && ok; ++copy) {
         if (copy > 0 && !printer.newPage()) {
@@ -118,22 +116,16 @@ bool printCopies(QPrinter &printer, const std::function<void(QPainter &)> &setUp
 bool QtPrintAdapter::printLines(QPrinter &printer, const QStringList &lines)
 {
     printer.setPageOrientation(QPageLayout::Portrait);
-    QFontMetricsF metrics(pageFont());
-    qreal tabStop = 0;
-    return printCopies(
-        printer,
-        [&metrics, &tabStop](QPainter &painter) {
-            painter.setFont(pageFont());
-            metrics = QFontMetricsF(painter.font(), painter.device());
-            tabStop = TabWidthInCharacters * metrics.horizontalAdvance(u' ');
-        },
-        [&metrics, &tabStop, &lines](QPainter &painter) {
-            qreal baseline = metrics.ascent();
-            for (const QString &line : lines) {
-                drawLine(painter, metrics, tabStop, baseline, line);
-                baseline += metrics.lineSpacing();
-            }
-        });
+    return printCopies(printer, [&lines](QPainter &painter) {
+        painter.setFont(pageFont());
+        const QFontMetricsF metrics(painter.font(), painter.device());
+        const qreal tabStop = TabWidthInCharacters * metrics.horizontalAdvance(u' ');
+        qreal baseline = metrics.ascent();
+        for (const QString &line : lines) {
+            drawLine(painter, metrics, tabStop, baseline, line);
+            baseline += metrics.lineSpacing();
+        }
+    });
 }
 
 bool QtPrintAdapter::printPage(QPrinter &printer, const QPageLayout &layout,
@@ -141,9 +133,7 @@ bool QtPrintAdapter::printPage(QPrinter &printer, const QPageLayout &layout,
 {
     if (!printer.setPageLayout(layout))
         return false;
-    return printCopies(
-        printer, [](QPainter &) {},
-        [&printer, &paint](QPainter &painter) {
-            paint(painter, QRectF(0, 0, printer.width(), printer.height()));
-        });
+    return printCopies(printer, [&printer, &paint](QPainter &painter) {
+        paint(painter, QRectF(0, 0, printer.width(), printer.height()));
+    });
 }
