@@ -4,6 +4,7 @@
 #include "core/WindingSetText.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <utility>
 
 WindingCheckModel::WindingCheckModel(QObject *parent) : QObject(parent)
@@ -231,6 +232,28 @@ void WindingCheckModel::takeSmallestCore()
             return;
         }
     }
+}
+
+QString WindingCheckModel::designName() const
+{
+    if (m_designFile.isEmpty())
+        return QStringLiteral("Bez naziva");
+    // The last part of the path, with either separator: the model stays out of the file system.
+    const qsizetype slash = std::max(m_designFile.lastIndexOf(QLatin1Char('/')),
+                                     m_designFile.lastIndexOf(QLatin1Char('\\')));
+    QString name = m_designFile.mid(slash + 1);
+    const QString suffix = QStringLiteral(".namotix");
+    if (name.endsWith(suffix, Qt::CaseInsensitive) && name.size() > suffix.size())
+        name.chop(suffix.size());
+    return name;
+}
+
+void WindingCheckModel::setDesignFile(const QString &path)
+{
+    if (path == m_designFile)
+        return;
+    m_designFile = path;
+    Q_EMIT changed();
 }
 
 QString WindingCheckModel::turnsNote() const

@@ -42,6 +42,13 @@ public:
     // U1 as the design window showed it; empty without a design.
     QString primaryVoltageText() const;
 
+    // The design's name as the sheet heads it and suggests its file: the design file's name
+    // without its suffix, "Bez naziva" before the design has a file.
+    QString designName() const;
+    // The file the design was opened from or saved to, the whole path; empty for a new one.
+    const QString &designFile() const { return m_designFile; }
+    void setDesignFile(const QString &path);
+
     const WindingCheckInput &input() const { return m_input; }
     const WindingFields &fields() const { return m_input.fields; }
     const QString &field(int i) const { return m_input.fields[i]; }
@@ -136,6 +143,7 @@ private:
     void recalculate();
 
     std::optional<DesignSnapshot> m_design;
+    QString m_designFile;
     WindingCheckInput m_input;
     WindingCheckFigures m_figures;
     WindingCheckTexts m_texts;

@@ -57,6 +57,33 @@ private Q_SLOTS:
         QVERIFY(model.recommendedTurns());
     }
 
+    void designNameFromItsFile_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("new design") << QString() << QStringLiteral("Bez naziva");
+        QTest::newRow("posix path") << QStringLiteral("/home/ana/Pojačalo EL34.namotix")
+                                    << QStringLiteral("Pojačalo EL34");
+        QTest::newRow("windows path") << QStringLiteral("C:\\Namotaji\\ispravljač.NAMOTIX")
+                                      << QStringLiteral("ispravljač");
+        QTest::newRow("other suffix") << QStringLiteral("/tmp/trafo.json")
+                                      << QStringLiteral("trafo.json");
+        QTest::newRow("only the suffix") << QStringLiteral("/d/.namotix")
+                                         << QStringLiteral(".namotix");
+        QTest::newRow("two dots") << QStringLiteral("/d/a.b.namotix") << QStringLiteral("a.b");
+    }
+
+    void designNameFromItsFile()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        WindingCheckModel model;
+        QSignalSpy changed(&model, &WindingCheckModel::changed);
+        model.setDesignFile(path);
+        QCOMPARE(model.designName(), name);
+        QCOMPARE(changed.size(), path.isEmpty() ? 0 : 1);
+    }
+
     void checksTheDesignItIsGiven_data()
     {
         QTest::addColumn<QString>("locale");
