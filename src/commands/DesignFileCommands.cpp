@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/DesignFileCommands.h"
 
+#include "core/WindingCheckInputs.h"
 #include "core/WindingConstants.h"
 #include "core/WindingQuantities.h"
 
@@ -34,7 +35,7 @@ QString unreadableReason(const QFileInfo &info)
 DesignFileLimits designFileLimits()
 {
     // The check's own ranges: a file holds nothing the check's fields or its table of
-    // windings would refuse. A typed core's sizes follow the window's range.
+    // windings would refuse, and everything they take opens again.
     const auto range = [](WindingField field) {
         const FieldRange &r = WindingFieldTable[field].range;
         return NumberRange{r.low, r.high};
@@ -44,10 +45,10 @@ DesignFileLimits designFileLimits()
         return NumberRange{r.low, r.high};
     };
     DesignFileLimits limits;
-    limits.tongue = range(FieldWindowWidth);
+    limits.tongue = {TongueQuantity.range.low, TongueQuantity.range.high};
     limits.windowWidth = range(FieldWindowWidth);
     limits.windowHeight = range(FieldWindowHeight);
-    limits.stackHeight = range(FieldWindowWidth);
+    limits.stackHeight = {StackQuantity.range.low, StackQuantity.range.high};
     limits.steelLoss = range(FieldCoreLoss);
     limits.bobbinWall = range(FieldBobbinWall);
     limits.margin = range(FieldMargin);

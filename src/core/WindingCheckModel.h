@@ -8,9 +8,15 @@
 //
 // The windings are a list in winding order, the primary first and then one to eight
 // secondaries; each has its name, its figures and its texts.
+//
+// What the user set goes into a design file (exportCheck) and comes back from one
+// (importCheck). isModified() tells whether anything a saved file would hold changed since
+// the last save, open or new design: every change the user makes, and a new design run, as
+// that is saved with the check too.
 #pragma once
 
 #include "core/CoreSearch.h"
+#include "core/DesignDocument.h"
 #include "core/FieldFault.h"
 #include "core/WindingCheckInputs.h"
 #include "core/WindingCheckText.h"
@@ -48,6 +54,22 @@ public:
     // The file the design was opened from or saved to, the whole path; empty for a new one.
     const QString &designFile() const { return m_designFile; }
     void setDesignFile(const QString &path);
+
+    // What the check holds for a design file. A text that does not read as a value the check
+    // takes is saved as nothing, so that every file saved opens again.
+    DesignCheck exportCheck() const;
+    // Why a file's check cannot be taken (a lamination or a steel grade this program does not
+    // know), in the words of the file reader's messages; empty when it can.
+    static QString importProblem(const DesignCheck &check);
+    // Takes everything the file holds, as if typed: the same figures follow. A value the file
+    // left out shows an empty field. The design's own core and a lamination take their sizes
+    // from the design, as choosing them does.
+    void importCheck(const DesignCheck &check);
+    // Everything back as a new check starts, for the design in force.
+    void resetCheck();
+
+    bool isModified() const { return m_modified; }
+    void setModified(bool modified);
 
     const WindingCheckInput &input() const { return m_input; }
     const WindingFields &fields() const { return m_input.fields; }
@@ -138,12 +160,16 @@ public:
 Q_SIGNALS:
     void changed();
     void windingsChanged();
+    void modifiedChanged(bool modified);
 
 private:
+    // Checks again after a change that a saved file would hold.
     void recalculate();
+    void recalculateUnmodified();
 
     std::optional<DesignSnapshot> m_design;
     QString m_designFile;
+    bool m_modified = false;
     WindingCheckInput m_input;
     WindingCheckFigures m_figures;
     WindingCheckTexts m_texts;

@@ -26,6 +26,22 @@ MessageBoxAdapter::Answer QtMessageBoxAdapter::show(QWidget *parent, const Reque
         box.exec();
         return Answer::Ok;
     }
+    if (request.buttons == Buttons::SaveDiscardCancel) {
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.button(QMessageBox::Save)->setText(QStringLiteral("Sačuvaj"));
+        box.button(QMessageBox::Discard)->setText(QStringLiteral("Ne čuvaj"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Odustani"));
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+        case QMessageBox::Save:
+            return Answer::Save;
+        case QMessageBox::Discard:
+            return Answer::Discard;
+        default:
+            return Answer::Cancel;
+        }
+    }
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Da"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Ne"));

@@ -19,13 +19,17 @@ public:
     enum class Buttons
     {
         Ok,
-        YesNo
+        YesNo,
+        SaveDiscardCancel // "Sačuvaj", "Ne čuvaj", "Odustani", for changes not yet saved
     };
     enum class Answer
     {
         Ok,
         Yes,
-        No
+        No,
+        Save,
+        Discard,
+        Cancel
     };
 
     struct Request

@@ -28,3 +28,12 @@ bool askYesNo(const Desktop &desktop, QWidget *parent, MessageBoxAdapter::Icon i
     request.defaultAnswer = MessageBoxAdapter::Answer::Yes;
     return desktop.messages->show(parent, request) == MessageBoxAdapter::Answer::Yes;
 }
+
+MessageBoxAdapter::Answer askToSaveChanges(const Desktop &desktop, QWidget *parent,
+                                           const QString &text)
+{
+    MessageBoxAdapter::Request request = programRequest(MessageBoxAdapter::Icon::Question, text);
+    request.buttons = MessageBoxAdapter::Buttons::SaveDiscardCancel;
+    request.defaultAnswer = MessageBoxAdapter::Answer::Save;
+    return desktop.messages->show(parent, request);
+}

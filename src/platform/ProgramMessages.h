@@ -17,3 +17,8 @@ void showMessage(const Desktop &desktop, QWidget *parent, MessageBoxAdapter::Ico
 // A Yes/No question with Yes as the default; true when the user answers Yes.
 bool askYesNo(const Desktop &desktop, QWidget *parent, MessageBoxAdapter::Icon icon,
               const QString &text);
+
+// A question about changes not yet saved, answered Save, Discard or Cancel; Save is the
+// default and Esc cancels.
+MessageBoxAdapter::Answer askToSaveChanges(const Desktop &desktop, QWidget *parent,
+                                           const QString &text);

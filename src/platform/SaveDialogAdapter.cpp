@@ -26,3 +26,21 @@ std::optional<QString> QtSaveDialogAdapter::askPath(QWidget *parent, const Reque
         return std::nullopt;
     return files.constFirst();
 }
+
+std::optional<QString> QtSaveDialogAdapter::askOpenPath(QWidget *parent, const Request &request)
+{
+    QFileDialog dialog(parent, request.title, request.folder, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Traži u:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Ime datoteke:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Vrsta datoteke:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Otvori"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Otkaži"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.constFirst().isEmpty())
+        return std::nullopt;
+    return files.constFirst();
+}

@@ -443,8 +443,9 @@ DesignFileRead readDesignFile(const QByteArray &content, const DesignFileLimits 
     }
 }
 
-bool saveDesignFile(const QString &path, const DesignDocument &document)
+bool saveDesignFile(const QString &path, const DesignDocument &document, QString *reason)
 {
     const QByteArray bytes = designFileBytes(document);
-    return saveWhole(path, [&bytes](QIODevice &copy) { return copy.write(bytes) == bytes.size(); });
+    return saveWhole(
+        path, [&bytes](QIODevice &copy) { return copy.write(bytes) == bytes.size(); }, reason);
 }

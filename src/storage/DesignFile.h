@@ -64,5 +64,6 @@ QByteArray designFileBytes(const DesignDocument &document);
 // a file of a later format version, "Datoteka je napravljena novijom verzijom programa …".
 DesignFileRead readDesignFile(const QByteArray &content, const DesignFileLimits &limits);
 
-// Replaces the file whole or not at all (saveWhole); false when it could not.
-bool saveDesignFile(const QString &path, const DesignDocument &document);
+// Replaces the file whole or not at all (saveWhole); false when it could not, with why in
+// `reason` when given.
+bool saveDesignFile(const QString &path, const DesignDocument &document, QString *reason = nullptr);

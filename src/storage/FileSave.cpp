@@ -1,23 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/FileSave.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
-bool saveWhole(const QString &path, const std::function<bool(QIODevice &copy)> &write)
+namespace {
+
+bool failed(QString *reason, const QString &why)
+{
+    if (reason)
+        *reason = why;
+    return false;
+}
+
+} // namespace
+
+bool saveWhole(const QString &path, const std::function<bool(QIODevice &copy)> &write,
+               QString *reason)
 {
     const QFileInfo target(path);
     if (target.exists() && !target.isFile())
-        return false;
+        return failed(reason, QStringLiteral("na tom mjestu je mapa ili posebna datoteka"));
     // write() only fills Qt's buffer, and commit() does not notice when emptying that buffer
     // fails (a full disk, a quota, an I/O error), so the copy is flushed first; a writer that
     // ignores what its writes return (Qt's PDF writer) still leaves the error with the file.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    if (!file.open(QIODevice::WriteOnly)) {
+        return failed(reason, target.dir().exists()
+                                  ? QStringLiteral("u mapu „%1“ se ne može pisati")
+                                        .arg(QDir::toNativeSeparators(target.absolutePath()))
+                                  : QStringLiteral("mapa „%1“ ne postoji")
+                                        .arg(QDir::toNativeSeparators(target.absolutePath())));
+    }
     if (!write(file) || file.error() != QFileDevice::NoError || !file.flush()) {
         file.cancelWriting();
-        return false;
+        return failed(reason, QStringLiteral("pisanje nije uspjelo (disk je možda pun)"));
     }
-    return file.commit();
+    if (!file.commit())
+        return failed(reason, QStringLiteral("stara datoteka se nije mogla zamijeniti novom"));
+    return true;
 }

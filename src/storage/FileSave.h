@@ -18,4 +18,6 @@ class QIODevice;
 // failed write leaves the old file as it was; false then. Only a regular file is replaced: a
 // folder, a device or a FIFO at the path, also behind a link, stays, and a link to a regular
 // file keeps pointing at it while its file gets the new content.
-bool saveWhole(const QString &path, const std::function<bool(QIODevice &copy)> &write);
+// `reason`, when given, is told why a save failed, in words for the user.
+bool saveWhole(const QString &path, const std::function<bool(QIODevice &copy)> &write,
+               QString *reason = nullptr);

@@ -9,6 +9,7 @@
 #include "platform/MessageBoxAdapter.h"
 #include "platform/ProgramMessages.h"
 #include "storage/SettingsFile.h"
+#include "ui/DesignFileMenu.h"
 #include "ui/frmAbout.h"
 #include "ui/frmCalculator.h"
 #include "ui/frmSettings.h"
@@ -97,6 +98,7 @@ QGroupBox *frmMain::createInputFrame()
         // A field's size comes from its font: room for ten digits, never less than described.
         txtInput[i]->setFixedSize(fieldSize(txtInput[i], FieldSize));
         attachNumericBehaviour(txtInput[i]);
+        connect(txtInput[i], &QLineEdit::textEdited, this, &frmMain::designEdited);
         lblInfo[i]->setBuddy(txtInput[i]);
 
         lblUnit[i] = new QLabel(InputUnits[i], frame);
@@ -340,12 +342,7 @@ bool frmMain::openDesign(const DesignDocument &document)
 
 bool frmMain::openDesignFile(const QString &path)
 {
-    const std::optional<DesignDocument> document = OpenDesignFile(this, m_desktop, path);
-    if (!document)
-        return false;
-    rememberDesignFile(m_desktop, path);
-    openDesign(*document);
-    return true;
+    return windingCheck()->fileMenu()->openFile(path);
 }
 
 void frmMain::keyPressEvent(QKeyEvent *event)
@@ -370,6 +367,13 @@ void frmMain::keyPressEvent(QKeyEvent *event)
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
+    if (m_windingCheck) {
+        if (!m_exitAsked && !m_windingCheck->fileMenu()->settleChanges()) {
+            event->ignore();
+            return;
+        }
+        m_windingCheck->fileMenu()->dropChanges();
+    }
     // Closing the design window ends the program: every other window goes with it.
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window != this && window->isVisible())
@@ -412,13 +416,19 @@ void frmMain::showWireCalc()
     bringToFront(m_wireCalc);
 }
 
-void frmMain::showWindingCheck()
+frmWindingCheck *frmMain::windingCheck()
 {
     if (!m_windingCheck) {
         m_windingCheck = new frmWindingCheck(m_desktop, this);
         m_windingCheck->setDesign(m_lastDesign);
+        m_windingCheck->fileMenu()->setDesignWindow(this);
     }
-    bringToFront(m_windingCheck);
+    return m_windingCheck;
+}
+
+void frmMain::showWindingCheck()
+{
+    bringToFront(windingCheck());
 }
 
 void frmMain::saveReport()
@@ -439,6 +449,12 @@ void frmMain::showAbout()
 
 void frmMain::askToExit()
 {
-    if (askYesNo(m_desktop, this, MessageBoxAdapter::Icon::Question, ExitQuestionText))
-        close();
+    // The changes first: the exit question still follows, and No to it keeps them unsaved.
+    if (m_windingCheck && !m_windingCheck->fileMenu()->settleChanges())
+        return;
+    if (!askYesNo(m_desktop, this, MessageBoxAdapter::Icon::Question, ExitQuestionText))
+        return;
+    m_exitAsked = true;
+    close();
+    m_exitAsked = false;
 }

@@ -70,15 +70,18 @@ public:
 
 public Q_SLOTS:
     void ResetInputs();
-    // Reads the design file at `path` and opens it (openDesign), putting it first in the
-    // recent files. A file that cannot be read or is no design gets one message and changes
-    // nothing; false then.
+    // Reads the design file at `path` and opens it (openDesign) with the winding check's part
+    // in the winding check, putting it first in the recent files. A file that cannot be read
+    // or is no design gets one message and changes nothing; false then, and false when the
+    // user would rather keep the changes not yet saved.
     bool openDesignFile(const QString &path);
 
 Q_SIGNALS:
     // A design file's document has been applied to this window; the rest of it is for the
     // winding check.
     void designOpened(const DesignDocument &document);
+    // The user typed into a field: the design a file would hold has changed.
+    void designEdited();
 
 private Q_SLOTS:
     void calculate();
@@ -117,10 +120,13 @@ private:
     void setFieldEditable(int index, bool enabled, bool touchBackground = true);
     void paintField(int index);
     void showError(const QString &text);
+    // The winding check window, made when first needed; it holds the rest of a design file.
+    frmWindingCheck *windingCheck();
 
     Settings &m_settings;
     Desktop m_desktop;
     bool m_centred = false;
+    bool m_exitAsked = false; // "Izlaz" has asked about the changes and the exit
 
     std::array<QLabel *, 9> lblInfo{};
     std::array<QLineEdit *, 9> txtInput{};

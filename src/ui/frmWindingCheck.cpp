@@ -4,6 +4,7 @@
 #include "commands/SheetCommands.h"
 #include "core/WindingTableModel.h"
 #include "documents/WindingSheetContent.h"
+#include "ui/DesignFileMenu.h"
 #include "ui/WindingDelegate.h"
 #include "widgets/Controls.h"
 #include "widgets/FieldMark.h"
@@ -13,6 +14,7 @@
 #include "widgets/WindowSetup.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
@@ -25,10 +27,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTableView>
@@ -194,6 +196,8 @@ frmWindingCheck::frmWindingCheck(const Desktop &desktop, QWidget *parent)
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scrContent);
+    m_fileMenu = new DesignFileMenu(this, m_model, m_desktop);
+    outer->setMenuBar(m_fileMenu->menuBar());
 
     setTabOrder();
     cboCore->setFocus(Qt::OtherFocusReason);
@@ -211,13 +215,22 @@ frmWindingCheck::frmWindingCheck(const Desktop &desktop, QWidget *parent)
     selectRow(1);
 
     // Esc closes the window as it closes a dialog; a field or an editor that uses the key
-    // itself gets it first. Ctrl+W is the desktop's own key for closing a window.
-    auto *closeKey = new QShortcut(QKeySequence::Close, this);
-    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+    // itself gets it first. Ctrl+W, the desktop's own key for closing a window, is the file
+    // menu's "Zatvori".
 
     sizeToContent();
     // Beside the design window, so both stay in view.
     placeWindow(this, parent, Placement::BesideOwner);
+}
+
+void frmWindingCheck::closeEvent(QCloseEvent *event)
+{
+    // The check goes with its window: unsaved changes are asked about first.
+    if (!m_fileMenu->settleChanges()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void frmWindingCheck::keyPressEvent(QKeyEvent *event)

@@ -37,6 +37,7 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QTableView;
+class DesignFileMenu;
 class WindingTableModel;
 class WindowSectionView;
 
@@ -60,8 +61,12 @@ public:
     // The winding sheet of what the window shows now, dated `date`.
     SheetPage sheetPage(const QString &date) const;
 
+    // The "Datoteka" menu: design files, and the question about unsaved changes.
+    DesignFileMenu *fileMenu() const { return m_fileMenu; }
+
 protected:
     void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -107,6 +112,7 @@ private:
     Desktop m_desktop;
     WindingCheckModel *m_model = nullptr;
     WindingTableModel *m_table = nullptr;
+    DesignFileMenu *m_fileMenu = nullptr;
     bool m_sized = false; // sized to its content once shown
 
     QScrollArea *scrContent = nullptr;

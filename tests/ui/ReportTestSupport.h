@@ -26,6 +26,8 @@ class ScriptedSaveDialog final : public SaveDialogAdapter
 public:
     // The path the user confirms at the next dialog, or nothing for Cancel.
     void answer(const std::optional<QString> &path) { m_answers.append(path); }
+    // The file the user picks at the next open dialog, or nothing for Cancel.
+    void answerOpen(const std::optional<QString> &path) { m_openAnswers.append(path); }
 
     std::optional<QString> askPath(QWidget *, const Request &request) override
     {
@@ -37,10 +39,22 @@ public:
         return m_answers.takeFirst();
     }
 
+    std::optional<QString> askOpenPath(QWidget *, const Request &request) override
+    {
+        shownOpen.append(request);
+        if (m_openAnswers.isEmpty()) {
+            recordFixtureFailure(QStringLiteral("open dialog without a scripted answer"));
+            return std::nullopt;
+        }
+        return m_openAnswers.takeFirst();
+    }
+
     QList<Request> shown;
+    QList<Request> shownOpen;
 
 private:
     QList<std::optional<QString>> m_answers;
+    QList<std::optional<QString>> m_openAnswers;
 };
 
 class ScriptedPrintDialog final : public QtPrintAdapter

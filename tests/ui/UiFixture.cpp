@@ -75,7 +75,15 @@ MessageBoxAdapter::Answer ScriptedMessageBoxes::show(QWidget *, const Request &r
     shown.append(request);
     if (m_answers.isEmpty()) {
         unexpected.append(request.text);
-        return request.buttons == Buttons::Ok ? Answer::Ok : Answer::No;
+        switch (request.buttons) {
+        case Buttons::Ok:
+            return Answer::Ok;
+        case Buttons::YesNo:
+            return Answer::No;
+        case Buttons::SaveDiscardCancel:
+            return Answer::Cancel;
+        }
+        return Answer::No;
     }
     return m_answers.takeFirst();
 }
@@ -278,8 +286,15 @@ QString iconName(MessageBoxAdapter::Icon icon)
 
 QString buttonsName(MessageBoxAdapter::Buttons buttons)
 {
-    return buttons == MessageBoxAdapter::Buttons::Ok ? QStringLiteral("OK")
-                                                     : QStringLiteral("Yes/No");
+    switch (buttons) {
+    case MessageBoxAdapter::Buttons::Ok:
+        return QStringLiteral("OK");
+    case MessageBoxAdapter::Buttons::YesNo:
+        return QStringLiteral("Yes/No");
+    case MessageBoxAdapter::Buttons::SaveDiscardCancel:
+        return QStringLiteral("Save/Discard/Cancel");
+    }
+    return QStringLiteral("?");
 }
 
 } // namespace

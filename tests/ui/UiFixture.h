@@ -4,7 +4,7 @@
 // - NAMOTIX_UI_TEST_MAIN runs a test object on the offscreen platform unless
 //   QT_QPA_PLATFORM says otherwise.
 // - UiFixture gives each test a temporary program folder and scripted message-box answers;
-//   a message box nobody scripted is answered No/OK and recorded as a failure.
+//   a message box nobody scripted is answered No, OK or Cancel and recorded as a failure.
 // - whenModal<T>() acts on the next modal dialog of type T; any other modal dialog that
 //   appears is rejected and recorded as a failure. Check both with UiFixture::verifyClean().
 // - openDesignWindow() and showActive() open a window and wait until it is active;

@@ -213,7 +213,9 @@ private Q_SLOTS:
         openMain();
         QPointer<frmWindingCheck> window = openCheck();
         QVERIFY(window);
-        QCOMPARE(window->windowTitle(), QStringLiteral("Provjera namotaja"));
+        // A design without a file, nothing in it to save yet.
+        QCOMPARE(window->windowTitle(), QStringLiteral("Provjera namotaja — Bez naziva[*]"));
+        QVERIFY(!window->isWindowModified());
         QCOMPARE(window->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
         QTRY_COMPARE(QApplication::activeWindow(), window.data());
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cboCore"));
@@ -255,7 +257,9 @@ private Q_SLOTS:
         QCOMPARE(results(window), QString());
         QCOMPARE(text(window, QStringLiteral("lblMessage")), NoDesignText);
 
-        // Opened after a calculation, a new window starts from that design.
+        // Opened after a calculation, a new window starts from that design. The one closed
+        // held designs never saved: it asks first.
+        m_fixture->messages.answer(MessageBoxAdapter::Answer::Discard);
         window->close();
         QTRY_VERIFY(window.isNull());
         calculate({"230", "12", "3", "3"});
@@ -264,7 +268,8 @@ private Q_SLOTS:
         windDesignTurns(window);
         QCOMPARE(total(window, Fill), QStringLiteral("95.18"));
 
-        // Closing the design window closes it too.
+        // Closing the design window closes it too, once the unsaved change is let go.
+        m_fixture->messages.answer(MessageBoxAdapter::Answer::Discard);
         m_main->close();
         QVERIFY(!window || !window->isVisible());
     }

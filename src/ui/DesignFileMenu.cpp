@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/DesignFileMenu.h"
+
+#include "commands/DesignFileCommands.h"
+#include "commands/SaveCommand.h"
+#include "core/WindingCheckModel.h"
+#include "platform/ProgramMessages.h"
+#include "platform/SaveDialogAdapter.h"
+#include "storage/DesignFile.h"
+#include "storage/RecentFiles.h"
+#include "ui/frmMain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+namespace {
+
+const QString Filter = QStringLiteral("Namotix projekat (*.namotix)");
+const QString OpenTitle = QStringLiteral("Otvori projekat");
+const QString SaveTitle = QStringLiteral("Sačuvaj projekat");
+
+QAction *addCommand(QMenu *menu, const QString &text, QKeySequence::StandardKey key)
+{
+    QAction *action = menu->addAction(text);
+    // Every binding the platform has for the key, not only its first.
+    action->setShortcuts(key);
+    return action;
+}
+
+} // namespace
+
+DesignFileMenu::DesignFileMenu(QWidget *window, WindingCheckModel *model, const Desktop &desktop)
+    : QObject(window), m_window(window), m_model(model), m_desktop(desktop),
+      m_bar(new QMenuBar(window))
+{
+    m_bar->setObjectName(QStringLiteral("mnuBar"));
+    QMenu *file = m_bar->addMenu(QStringLiteral("&Datoteka"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    QAction *newAction = addCommand(file, QStringLiteral("&Novi"), QKeySequence::New);
+    newAction->setObjectName(QStringLiteral("actNew"));
+    connect(newAction, &QAction::triggered, this, [this] { newDesign(); });
+    QAction *open = addCommand(file, QStringLiteral("&Otvori..."), QKeySequence::Open);
+    open->setObjectName(QStringLiteral("actOpen"));
+    connect(open, &QAction::triggered, this, [this] { openFile(); });
+    m_recent = file->addMenu(QStringLiteral("N&edavne datoteke"));
+    m_recent->setObjectName(QStringLiteral("mnuRecent"));
+    file->addSeparator();
+    QAction *saveAction = addCommand(file, QStringLiteral("&Sačuvaj"), QKeySequence::Save);
+    saveAction->setObjectName(QStringLiteral("actSave"));
+    connect(saveAction, &QAction::triggered, this, [this] { save(); });
+    QAction *saveAsAction =
+        addCommand(file, QStringLiteral("Sačuvaj k&ao..."), QKeySequence::SaveAs);
+    saveAsAction->setObjectName(QStringLiteral("actSaveAs"));
+    connect(saveAsAction, &QAction::triggered, this, [this] { saveAs(); });
+    file->addSeparator();
+    QAction *close = addCommand(file, QStringLiteral("&Zatvori"), QKeySequence::Close);
+    close->setObjectName(QStringLiteral("actClose"));
+    connect(close, &QAction::triggered, m_window, &QWidget::close);
+    // Read each time the menu opens: another copy of the program may have changed the list.
+    connect(file, &QMenu::aboutToShow, this, &DesignFileMenu::showRecentFiles);
+
+    connect(m_model, &WindingCheckModel::changed, this, &DesignFileMenu::showTitle);
+    connect(m_model, &WindingCheckModel::modifiedChanged, this, &DesignFileMenu::showTitle);
+    showTitle();
+    showRecentFiles();
+}
+
+void DesignFileMenu::setDesignWindow(frmMain *designWindow)
+{
+    if (m_designWindow)
+        disconnect(m_designWindow, nullptr, this, nullptr);
+    m_designWindow = designWindow;
+    if (!designWindow)
+        return;
+    connect(designWindow, &frmMain::designOpened, this, &DesignFileMenu::takeCheck);
+    // The design window's texts are saved with the check: typing there is a change too.
+    connect(designWindow, &frmMain::designEdited, this, [this] { m_model->setModified(true); });
+    // The check starts from the design in the design window: nothing of it to save yet.
+    m_model->setModified(false);
+}
+
+void DesignFileMenu::showTitle()
+{
+    m_window->setWindowTitle(
+        QStringLiteral("Provjera namotaja — %1[*]").arg(m_model->designName()));
+    m_window->setWindowModified(m_model->isModified());
+}
+
+void DesignFileMenu::showRecentFiles()
+{
+    m_recent->clear();
+    const QStringList files = readRecentFiles(m_desktop.programFolder);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString &path = files[i];
+        // "&1 ime.namotix": the number picks it from the keyboard; the path is in the tooltip.
+        QString name = QFileInfo(path).fileName();
+        name.replace(u'&', QStringLiteral("&&"));
+        QAction *action = m_recent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        action->setObjectName(QStringLiteral("actRecent%1").arg(i));
+        action->setToolTip(QDir::toNativeSeparators(path));
+        action->setStatusTip(QDir::toNativeSeparators(path));
+        connect(action, &QAction::triggered, this, [this, path] { openFrom(path, true); });
+    }
+    m_recent->setToolTipsVisible(true);
+    m_recent->setEnabled(!files.isEmpty());
+}
+
+bool DesignFileMenu::settleChanges()
+{
+    if (!m_model->isModified())
+        return true;
+    switch (
+        askToSaveChanges(m_desktop, m_window,
+                         QStringLiteral("Sačuvati izmjene u „%1“?").arg(m_model->designName()))) {
+    case MessageBoxAdapter::Answer::Save:
+        return save();
+    case MessageBoxAdapter::Answer::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DesignFileMenu::dropChanges()
+{
+    m_model->setModified(false);
+}
+
+bool DesignFileMenu::newDesign()
+{
+    if (!settleChanges())
+        return false;
+    // A new design starts as the program does: the design window's own reset empties its
+    // fields, since a file saved next holds them too, and the check goes back to its defaults.
+    if (m_designWindow)
+        m_designWindow->ResetInputs();
+    m_model->resetCheck();
+    m_model->setDesignFile(QString());
+    m_model->setModified(false);
+    return true;
+}
+
+bool DesignFileMenu::openFile()
+{
+    const QString current = m_model->designFile();
+    const QString folder =
+        current.isEmpty() ? documentsFolder() : QFileInfo(current).absolutePath();
+    const std::optional<QString> path = m_desktop.saveDialog->askOpenPath(
+        m_window, {OpenTitle, Filter, QString::fromLatin1(DesignFileSuffix), folder, QString()});
+    if (!path || path->isEmpty())
+        return false;
+    return openFrom(*path, false);
+}
+
+bool DesignFileMenu::openFile(const QString &path)
+{
+    return openFrom(path, false);
+}
+
+bool DesignFileMenu::openFrom(const QString &path, bool fromRecent)
+{
+    if (fromRecent && !QFileInfo::exists(path)) {
+        // A file that went away is of no use in the list.
+        QStringList files = readRecentFiles(m_desktop.programFolder);
+        files.removeAll(path);
+        saveRecentFiles(m_desktop.programFolder, files);
+        showRecentFiles();
+        showMessage(m_desktop, m_window, MessageBoxAdapter::Icon::Error,
+                    QStringLiteral("Datoteka „%1“ više ne postoji. Uklonjena je iz nedavnih "
+                                   "datoteka.")
+                        .arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    // The file is read and checked before anything is asked or changed: a file that cannot
+    // be opened gets its one message and leaves everything as it was.
+    std::optional<DesignDocument> document = OpenDesignFile(m_window, m_desktop, path);
+    if (!document)
+        return false;
+    if (const QString problem = WindingCheckModel::importProblem(document->check);
+        !problem.isEmpty()) {
+        showMessage(m_desktop, m_window, MessageBoxAdapter::Icon::Error, problem);
+        return false;
+    }
+    const QString before = m_model->designFile();
+    const bool wasModified = m_model->isModified();
+    if (!settleChanges())
+        return false;
+    // Saved over the very file being opened: what opens is what was just saved.
+    if (wasModified && !m_model->isModified() &&
+        QFileInfo(before).absoluteFilePath() == QFileInfo(path).absoluteFilePath()) {
+        document = OpenDesignFile(m_window, m_desktop, path);
+        if (!document)
+            return false;
+    }
+    if (m_designWindow)
+        m_designWindow->openDesign(*document); // takeCheck follows through designOpened
+    else
+        takeCheck(*document);
+    m_model->setDesignFile(QFileInfo(path).absoluteFilePath());
+    m_model->setModified(false);
+    rememberDesignFile(m_desktop, path);
+    showRecentFiles();
+    return true;
+}
+
+void DesignFileMenu::takeCheck(const DesignDocument &document)
+{
+    m_model->importCheck(document.check);
+}
+
+bool DesignFileMenu::save()
+{
+    if (m_model->designFile().isEmpty())
+        return saveAs();
+    return saveTo(m_model->designFile());
+}
+
+bool DesignFileMenu::saveAs()
+{
+    const QString current = m_model->designFile();
+    const QString folder =
+        current.isEmpty() ? documentsFolder() : QFileInfo(current).absolutePath();
+    const std::optional<QString> path = askSavePath(
+        m_window, m_desktop,
+        {SaveTitle, Filter, QString::fromLatin1(DesignFileSuffix), folder, m_model->designName()});
+    if (!path)
+        return false;
+    if (!saveTo(*path))
+        return false;
+    m_model->setDesignFile(QFileInfo(*path).absoluteFilePath());
+    return true;
+}
+
+bool DesignFileMenu::saveTo(const QString &path)
+{
+    DesignDocument document;
+    if (m_designWindow)
+        m_designWindow->designPart(document);
+    document.check = m_model->exportCheck();
+    QString reason;
+    if (!saveDesignFile(path, document, &reason)) {
+        // The old file, if there is one, is as it was; the changes are still not saved.
+        showMessage(m_desktop, m_window, MessageBoxAdapter::Icon::Error,
+                    QStringLiteral("Projekat nije sačuvan u „%1“: %2.")
+                        .arg(QDir::toNativeSeparators(path), reason));
+        return false;
+    }
+    m_model->setModified(false);
+    rememberDesignFile(m_desktop, path);
+    showRecentFiles();
+    return true;
+}

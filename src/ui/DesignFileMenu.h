@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The winding check window's "Datoteka" menu: a new design, opening and saving design files
+// (*.namotix) and the recent ones, and the window's title with the design's name and Qt's
+// modified mark.
+//
+// A design file holds both windows' parts: the design window's mode and texts
+// (frmMain::designPart, frmMain::openDesign) and the check's state (the model's export and
+// import). Opening goes through frmMain::openDesign, which runs the design as "Izracunaj" and
+// then hands the document on with designOpened, where the check takes its part; the file
+// becomes the design's only once both are in. A file that cannot be read or taken gets one
+// message before anything on screen changes.
+//
+// Changes not yet saved are asked about before they would be lost: opening another design,
+// a new one, and the program's end (settleChanges, which the design window calls).
+#pragma once
+
+#include "core/DesignDocument.h"
+#include "platform/Desktop.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+class WindingCheckModel;
+class frmMain;
+
+class DesignFileMenu : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The menu of `window`, which shows `model`; the bar is the window's to place.
+    DesignFileMenu(QWidget *window, WindingCheckModel *model, const Desktop &desktop);
+
+    QMenuBar *menuBar() const { return m_bar; }
+
+    // The design window whose fields a file holds beside the check; without one, files hold
+    // the check alone and an empty design.
+    void setDesignWindow(frmMain *designWindow);
+
+    // True when nothing unsaved would be lost: there was nothing, the user saved it, or chose
+    // not to. False when the user cancelled or the save failed.
+    bool settleChanges();
+    // The user has already answered for the changes (the program is ending): the window
+    // closes without asking again.
+    void dropChanges();
+
+    // The commands; each true when it did what was asked.
+    bool newDesign();
+    bool openFile();
+    bool openFile(const QString &path);
+    bool save();
+    bool saveAs();
+
+private:
+    bool openFrom(const QString &path, bool fromRecent);
+    bool saveTo(const QString &path);
+    void takeCheck(const DesignDocument &document);
+    void showTitle();
+    void showRecentFiles();
+
+    QWidget *m_window;
+    WindingCheckModel *m_model;
+    Desktop m_desktop;
+    QPointer<frmMain> m_designWindow;
+    QMenuBar *m_bar = nullptr;
+    QMenu *m_recent = nullptr;
+};
