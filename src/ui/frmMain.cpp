@@ -342,7 +342,12 @@ bool frmMain::openDesign(const DesignDocument &document)
 
 bool frmMain::openDesignFile(const QString &path)
 {
-    return windingCheck()->fileMenu()->openFile(path);
+    frmWindingCheck *check = windingCheck();
+    if (!check->fileMenu()->openFile(path))
+        return false;
+    // The file's name and the rest of it stand in the winding check: in view beside this one.
+    bringToFront(check);
+    return true;
 }
 
 void frmMain::keyPressEvent(QKeyEvent *event)

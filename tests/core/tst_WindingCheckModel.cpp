@@ -6,6 +6,7 @@
 // core worked out for tst_WindingCheck and tst_WindingSet.
 #include "core/WindingCheckModel.h"
 #include "core/WindingTableModel.h"
+#include "core/WireTable.h"
 
 #include <QLocale>
 #include <QSignalSpy>
@@ -30,7 +31,80 @@ DesignSnapshot design3x3(const QString &sideA = QStringLiteral("3"))
     return snapshot;
 }
 
+// Everything the check shows for its state, as texts: each winding's figures, the voltages,
+// the iron, the totals, the verdicts and the lines under them.
+QStringList shownTexts(const WindingCheckModel &model)
+{
+    QStringList shown;
+    const WindingCheckTexts &t = model.texts();
+    for (const auto &row : t.rows)
+        shown << QStringList(row.begin(), row.end()).join(u'|');
+    for (const SecondaryTexts &s : t.secondaries)
+        shown << QStringList(s.rows.begin(), s.rows.end()).join(u'|') << s.verdictText;
+    shown << QStringList(t.iron.begin(), t.iron.end()).join(u'|')
+          << QStringList(t.totals.begin(), t.totals.end()).join(u'|') << t.fitVerdict
+          << t.heatVerdict << t.message << model.smallestCoreText() << model.turnsNote();
+    return shown;
+}
+
+// The states a design file has to carry, each set as the window sets it.
+enum class CheckState
+{
+    Defaults,
+    LaminationOwnSteelThreeSecondaries,
+    CustomCoreChosenWires,
+    RefusedMargin,
+};
+
+void setState(WindingCheckModel &model, CheckState state)
+{
+    switch (state) {
+    case CheckState::Defaults:
+        break;
+    case CheckState::LaminationOwnSteelThreeSecondaries: {
+        model.setCore(6); // EI66: a 22 mm tongue
+        model.setStack(QStringLiteral("33"));
+        model.setSteel(SteelGradeCount - 1);
+        model.setField(FieldCoreLoss, QStringLiteral("6.25"));
+        model.setField(FieldMargin, QStringLiteral("1.5"));
+        model.setInsulation(InsulationClass::F);
+        model.setRecommendedTurns(false);
+        model.setPrimaryStrands(2);
+        SecondaryInput bridge = model.secondaries()[model.addSecondary()];
+        bridge.name = QStringLiteral("Ispravljač");
+        bridge.voltage = QStringLiteral("9");
+        bridge.current = QStringLiteral("0.3");
+        bridge.load = SecondaryLoad::Bridge;
+        bridge.wire = 20;
+        model.setSecondary(1, bridge);
+        SecondaryInput tap = model.secondaries()[model.addSecondary()];
+        tap.voltage = QStringLiteral("20");
+        tap.current = QStringLiteral("0.5");
+        tap.load = SecondaryLoad::CentreTapRectifier;
+        tap.strands = 3;
+        model.setSecondary(2, tap);
+        model.moveSecondary(2, -1);
+        break;
+    }
+    case CheckState::CustomCoreChosenWires:
+        model.setCore(CustomCore);
+        model.setTongue(QStringLiteral("32"));
+        model.setField(FieldWindowWidth, QStringLiteral("16.5"));
+        model.setField(FieldWindowHeight, QStringLiteral("48"));
+        model.setStack(QStringLiteral("35.25"));
+        model.setSteel(1);
+        model.setPrimaryWire(30);
+        model.setField(FieldAmbient, QStringLiteral("25"));
+        break;
+    case CheckState::RefusedMargin:
+        model.setField(FieldMargin, QStringLiteral("60"));
+        break;
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(CheckState)
 
 class tst_WindingCheckModel : public QObject
 {
@@ -57,19 +131,225 @@ private Q_SLOTS:
         QVERIFY(model.recommendedTurns());
     }
 
+    // A state taken out for a file and put into a new check for the same design shows the
+    // same: every field, choice and winding, and every figure and line they give. A value the
+    // check refuses is saved as nothing and opens as an empty field, refused the same way.
+    void fileRoundTrip_data()
+    {
+        QTest::addColumn<CheckState>("state");
+        QTest::addColumn<int>("emptied"); // the field that opens empty, or -1
+        QTest::newRow("defaults") << CheckState::Defaults << -1;
+        QTest::newRow("lamination, own steel, three secondaries")
+            << CheckState::LaminationOwnSteelThreeSecondaries << -1;
+        QTest::newRow("custom core, chosen wires") << CheckState::CustomCoreChosenWires << -1;
+        QTest::newRow("margin out of range") << CheckState::RefusedMargin << int(FieldMargin);
+    }
+    void fileRoundTrip()
+    {
+        QFETCH(CheckState, state);
+        QFETCH(int, emptied);
+        WindingCheckModel typed;
+        typed.setDesign(design3x3());
+        setState(typed, state);
+        const DesignCheck check = typed.exportCheck();
+
+        WindingCheckModel opened;
+        opened.setDesign(design3x3());
+        QVERIFY(WindingCheckModel::importProblem(check).isEmpty());
+        opened.importCheck(check);
+        WindingCheckInput expected = typed.input();
+        if (emptied >= 0) {
+            QVERIFY(!check.margin.has_value());
+            expected.fields[emptied].clear();
+        }
+        QCOMPARE(opened.input().fields, expected.fields);
+        QCOMPARE(opened.input().secondaries, expected.secondaries);
+        QCOMPARE(opened.core(), typed.core());
+        QCOMPARE(opened.tongue(), typed.tongue());
+        QCOMPARE(opened.stack(), typed.stack());
+        QCOMPARE(opened.steel(), typed.steel());
+        QCOMPARE(opened.insulation(), typed.insulation());
+        QCOMPARE(opened.recommendedTurns(), typed.recommendedTurns());
+        QCOMPARE(opened.primaryStrands(), typed.primaryStrands());
+        QCOMPARE(opened.primaryWire(), typed.primaryWire());
+        QCOMPARE(shownTexts(opened), shownTexts(typed));
+        QCOMPARE(opened.hasResult(), emptied < 0);
+        // Taken again, the state gives the same file.
+        QCOMPARE(opened.exportCheck(), check);
+    }
+
+    // What the file holds, in its own terms: the lamination and the grade by name, wires by
+    // their nominal diameter, the loads by kind.
+    void exportNamesWhatItHolds()
+    {
+        WindingCheckModel model;
+        model.setDesign(design3x3());
+        setState(model, CheckState::LaminationOwnSteelThreeSecondaries);
+        const DesignCheck check = model.exportCheck();
+        QCOMPARE(check.core, DesignCheck::CoreKind::Lamination);
+        QCOMPARE(check.lamination, QStringLiteral("EI66"));
+        QCOMPARE(check.tongue, 22.0);
+        QCOMPARE(check.stackHeight, 33.0);
+        QCOMPARE(check.steel, DesignCheck::SteelKind::Custom);
+        QCOMPARE(check.steelLoss, 6.25);
+        QCOMPARE(check.insulation, DesignCheck::Insulation::F);
+        QCOMPARE(check.primary.strands, 2);
+        QCOMPARE(check.primary.wire, std::nullopt);
+        QCOMPARE(check.secondaries.size(), 3);
+        QCOMPARE(check.secondaries[1].name, QStringLiteral("Sekundar 2"));
+        QCOMPARE(check.secondaries[1].loadKind, DesignWinding::LoadKind::CentreTap);
+        QVERIFY(check.secondaries[1].centreTap);
+        QCOMPARE(check.secondaries[1].strands, 3);
+        QCOMPARE(check.secondaries[2].name, QStringLiteral("Ispravljač"));
+        QCOMPARE(check.secondaries[2].loadKind, DesignWinding::LoadKind::Bridge);
+        QCOMPARE(check.secondaries[2].voltage, 9.0);
+        QCOMPARE(check.secondaries[2].load, 0.3);
+        QCOMPARE(check.secondaries[2].wire, StandardWires[20].nominal);
+    }
+
+    // A file naming a lamination or a grade the tables do not hold is refused whole, and a
+    // check asked to take it anyway stays as it was.
+    void unknownNamesAreRefused_data()
+    {
+        QTest::addColumn<QString>("lamination");
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("lamination") << "EI999"
+                                    << "M530-50A"
+                                    << "Datoteka nije ispravan Namotix projekat: lim „EI999“ "
+                                       "nije u tablici limova.";
+        QTest::newRow("grade") << "EI66"
+                               << "M999"
+                               << "Datoteka nije ispravan Namotix projekat: vrsta lima „M999“ "
+                                  "nije poznata.";
+        QTest::newRow("the unknown grade by name")
+            << "EI66" << SteelGrades[SteelGradeCount - 2].name
+            << QStringLiteral("Datoteka nije ispravan Namotix projekat: vrsta lima „%1“ nije "
+                              "poznata.")
+                   .arg(SteelGrades[SteelGradeCount - 2].name);
+    }
+    void unknownNamesAreRefused()
+    {
+        QFETCH(QString, lamination);
+        QFETCH(QString, grade);
+        QFETCH(QString, problem);
+        WindingCheckModel model;
+        model.setDesign(design3x3());
+        DesignCheck check = model.exportCheck();
+        check.core = DesignCheck::CoreKind::Lamination;
+        check.lamination = lamination;
+        check.steel = DesignCheck::SteelKind::Grade;
+        check.steelGrade = grade;
+        check.ambient = 20;
+        QCOMPARE(WindingCheckModel::importProblem(check), problem);
+        const WindingCheckInput before = model.input();
+        model.importCheck(check);
+        QCOMPARE(model.input().fields, before.fields);
+        QCOMPARE(model.core(), CoreFromDesign);
+    }
+
+    // Every change the user makes, and a new design, is something a saved file would not
+    // hold yet; naming the file is not, nor setting a value to what it already is.
+    void modifiedByEveryChange_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("modifies");
+        const QStringList changes{
+            "field",      "same field text", "secondary",  "add secondary", "move",
+            "core",       "steel",           "insulation", "turns choice",  "primary wire",
+            "new design", "reset",           "file name"};
+        for (int i = 0; i < changes.size(); ++i)
+            QTest::newRow(qPrintable(changes[i]))
+                << i << (changes[i] != "same field text" && changes[i] != "file name");
+    }
+    void modifiedByEveryChange()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, modifies);
+        WindingCheckModel model;
+        QVERIFY(!model.isModified());
+        model.setDesign(design3x3());
+        model.addSecondary();
+        model.setModified(false);
+        QSignalSpy spy(&model, &WindingCheckModel::modifiedChanged);
+        SecondaryInput s = model.secondaries()[0];
+        s.voltage = QStringLiteral("15");
+        switch (change) {
+        case 0:
+            model.setField(FieldAmbient, QStringLiteral("30"));
+            break;
+        case 1:
+            model.setField(FieldAmbient, model.field(FieldAmbient));
+            break;
+        case 2:
+            model.setSecondary(0, s);
+            break;
+        case 3:
+            model.addSecondary();
+            break;
+        case 4:
+            model.moveSecondary(0, 1);
+            break;
+        case 5:
+            model.setCore(3);
+            break;
+        case 6:
+            model.setSteel(0);
+            break;
+        case 7:
+            model.setInsulation(InsulationClass::H);
+            break;
+        case 8:
+            model.setRecommendedTurns(false);
+            break;
+        case 9:
+            model.setPrimaryWire(12);
+            break;
+        case 10:
+            model.setDesign(design3x3(QStringLiteral("4")));
+            break;
+        case 11:
+            model.resetCheck();
+            break;
+        case 12:
+            model.setDesignFile(QStringLiteral("/d/a.namotix"));
+            break;
+        }
+        QCOMPARE(model.isModified(), modifies);
+        QCOMPARE(spy.size(), modifies ? 1 : 0);
+    }
+
+    // A reset puts back what a new check starts with for the design in force.
+    void resetGivesANewCheck()
+    {
+        WindingCheckModel fresh;
+        fresh.setDesign(design3x3());
+        WindingCheckModel model;
+        model.setDesign(design3x3());
+        setState(model, CheckState::LaminationOwnSteelThreeSecondaries);
+        QSignalSpy windings(&model, &WindingCheckModel::windingsChanged);
+        model.resetCheck();
+        QCOMPARE(windings.size(), 1);
+        QCOMPARE(model.input().fields, fresh.input().fields);
+        QCOMPARE(model.input().secondaries, fresh.input().secondaries);
+        QCOMPARE(model.core(), CoreFromDesign);
+        QCOMPARE(model.steel(), DefaultSteelGrade);
+        QCOMPARE(shownTexts(model), shownTexts(fresh));
+    }
+
     void designNameFromItsFile_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
         QTest::newRow("new design") << QString() << QStringLiteral("Bez naziva");
-        QTest::newRow("posix path") << QStringLiteral("/home/ana/Pojačalo EL34.namotix")
-                                    << QStringLiteral("Pojačalo EL34");
-        QTest::newRow("windows path") << QStringLiteral("C:\\Namotaji\\ispravljač.NAMOTIX")
-                                      << QStringLiteral("ispravljač");
-        QTest::newRow("other suffix") << QStringLiteral("/tmp/trafo.json")
-                                      << QStringLiteral("trafo.json");
-        QTest::newRow("only the suffix") << QStringLiteral("/d/.namotix")
-                                         << QStringLiteral(".namotix");
+        QTest::newRow("posix path")
+            << QStringLiteral("/home/ana/Pojačalo EL34.namotix") << QStringLiteral("Pojačalo EL34");
+        QTest::newRow("windows path")
+            << QStringLiteral("C:\\Namotaji\\ispravljač.NAMOTIX") << QStringLiteral("ispravljač");
+        QTest::newRow("other suffix")
+            << QStringLiteral("/tmp/trafo.json") << QStringLiteral("trafo.json");
+        QTest::newRow("only the suffix")
+            << QStringLiteral("/d/.namotix") << QStringLiteral(".namotix");
         QTest::newRow("two dots") << QStringLiteral("/d/a.b.namotix") << QStringLiteral("a.b");
     }
 
