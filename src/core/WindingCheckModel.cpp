@@ -472,13 +472,14 @@ DesignCheck WindingCheckModel::exportCheck() const
     check.stackHeight = numberOf(StackQuantity, m_input.stack);
     if (m_input.steel == OwnSteel) {
         check.steel = DesignCheck::SteelKind::Custom;
+        // Only the user's own steel has its loss typed; a grade brings its own.
+        check.steelLoss = field(FieldCoreLoss);
     } else if (m_input.steel == UnknownSteel) {
         check.steel = DesignCheck::SteelKind::Unknown;
     } else {
         check.steel = DesignCheck::SteelKind::Grade;
         check.steelGrade = SteelGrades[static_cast<size_t>(m_input.steel)].name;
     }
-    check.steelLoss = field(FieldCoreLoss);
     check.bobbinWall = field(FieldBobbinWall);
     check.margin = field(FieldMargin);
     check.layerInsulation = field(FieldLayerInsulation);

@@ -24,11 +24,16 @@ const QString Filter = QStringLiteral("Namotix projekat (*.namotix)");
 const QString OpenTitle = QStringLiteral("Otvori projekat");
 const QString SaveTitle = QStringLiteral("Sačuvaj projekat");
 
-QAction *addCommand(QMenu *menu, const QString &text, QKeySequence::StandardKey key)
+QAction *addCommand(QMenu *menu, const QString &text, QKeySequence::StandardKey key,
+                    const QKeySequence &otherwise = {})
 {
     QAction *action = menu->addAction(text);
-    // Every binding the platform has for the key, not only its first.
-    action->setShortcuts(key);
+    // Every binding the platform has for the key, not only its first. Some desktops have
+    // none for "Save As": there it takes the key most others use.
+    if (QKeySequence::keyBindings(key).isEmpty())
+        action->setShortcut(otherwise);
+    else
+        action->setShortcuts(key);
     return action;
 }
 
@@ -54,7 +59,8 @@ DesignFileMenu::DesignFileMenu(QWidget *window, WindingCheckModel *model, const 
     saveAction->setObjectName(QStringLiteral("actSave"));
     connect(saveAction, &QAction::triggered, this, [this] { save(); });
     QAction *saveAsAction =
-        addCommand(file, QStringLiteral("Sačuvaj k&ao..."), QKeySequence::SaveAs);
+        addCommand(file, QStringLiteral("Sačuvaj k&ao..."), QKeySequence::SaveAs,
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     saveAsAction->setObjectName(QStringLiteral("actSaveAs"));
     connect(saveAsAction, &QAction::triggered, this, [this] { saveAs(); });
     file->addSeparator();

@@ -1,0 +1,453 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The winding check's "Datoteka" menu as a user works it, with its keys: a design typed in
+// both windows, saved and opened again after "Novi", shows the same fields, figures and sheet;
+// a file that cannot be opened gets one message and leaves both windows and the check as
+// they were; a save that fails says why, keeps the old file byte for byte and the modified
+// mark; unsaved changes are asked about before the program closes, another design opens or a
+// new one starts, and each answer does what it says; the recent files reopen, and one that
+// went away leaves the list.
+
+#include "commands/DesignFileCommands.h"
+#include "core/WindingCheckModel.h"
+#include "storage/DesignFile.h"
+#include "storage/RecentFiles.h"
+#include "support/ExampleDesignFile.h"
+#include "support/TestFiles.h"
+#include "support/WriteProtect.h"
+#include "ui/ReportTestSupport.h"
+#include "ui/UiFixture.h"
+#include "ui/WindowTest.h"
+#include "ui/frmMain.h"
+#include "ui/frmWindingCheck.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+using Answer = MessageBoxAdapter::Answer;
+using Buttons = MessageBoxAdapter::Buttons;
+using Icon = MessageBoxAdapter::Icon;
+
+// Everything the check window shows: its title and mark, every field, choice and label, and
+// every cell of the table of windings. Sorted, since result columns are made anew as
+// windings come and go.
+QStringList checkScreen(frmWindingCheck *window)
+{
+    QStringList shown;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        if (auto *edit = qobject_cast<QLineEdit *>(w); edit && !name.isEmpty())
+            shown << name + u'=' + edit->text();
+        else if (auto *combo = qobject_cast<QComboBox *>(w))
+            shown << name + u'=' + combo->currentText();
+        else if (auto *box = qobject_cast<QCheckBox *>(w))
+            shown << name + u'=' + (box->isChecked() ? u'1' : u'0');
+        else if (auto *label = qobject_cast<QLabel *>(w))
+            shown << name + u'=' + label->text();
+    }
+    const QAbstractItemModel *table = child<QTableView>(window, "tblWindings")->model();
+    for (int r = 0; r < table->rowCount(); ++r) {
+        for (int c = 0; c < table->columnCount(); ++c)
+            shown << QStringLiteral("cell%1_%2=%3")
+                         .arg(r)
+                         .arg(c)
+                         .arg(table->index(r, c).data().toString());
+    }
+    shown.sort();
+    return QStringList{window->windowTitle(), window->isWindowModified() ? "modified" : "saved"} +
+           shown;
+}
+
+QStringList sheetText(frmWindingCheck *window)
+{
+    const SheetPage page = window->sheetPage(QStringLiteral("1. 2. 2026."));
+    QStringList lines{page.title};
+    for (const SheetBlock &block : page.blocks) {
+        lines << block.heading;
+        for (const SheetRow &row : block.rows)
+            lines << row.caption + u'|' + row.value + u'|' + row.unit;
+    }
+    return lines;
+}
+
+// The design window's fields, their states and its results.
+QStringList designScreen(QWidget *window)
+{
+    QStringList shown{editableMask(window)};
+    for (int i = 0; i < 9; ++i)
+        shown << child<QLineEdit>(window, QStringLiteral("txtInput%1").arg(i))->text();
+    for (int j = 1; j <= 9; ++j)
+        shown << child<QLabel>(window, QStringLiteral("lblOut%1").arg(j))->text();
+    return shown;
+}
+
+void typeField(QWidget *window, const QString &name, const QString &text)
+{
+    auto *field = child<QLineEdit>(window, name);
+    field->setFocus(Qt::TabFocusReason);
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+
+// Picks the combo's entry `steps` below the one shown, with the arrow key.
+void stepCombo(QWidget *window, const QString &name, int steps)
+{
+    auto *combo = child<QComboBox>(window, name);
+    combo->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < steps; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
+}
+
+// The command's key as the menu shows it.
+void press(QWidget *window, const QString &action)
+{
+    const QKeySequence key = child<QAction>(window, action)->shortcut();
+    if (key.isEmpty())
+        recordFixtureFailure(QStringLiteral("%1 has no key").arg(action));
+    // Keys reach the window the user works in. A tool window counts as active while its
+    // owner is, so the wait is for the application's own active window.
+    window->activateWindow();
+    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+        recordFixtureFailure(QStringLiteral("the winding check did not become active"));
+    QTest::keySequence(window, key);
+}
+
+QMenu *recentMenu(QWidget *window)
+{
+    return child<QMenu>(window, "mnuRecent");
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(MessageBoxAdapter::Answer)
+
+class tst_designfilemenu : public WindowTest
+{
+    Q_OBJECT
+
+private:
+    void setUp() override
+    {
+        scriptReportDialogs();
+        m_fixture->useCoreSidesMode();
+    }
+
+    // The design window with 230 V / 12 V on 3 × 3 cm and the check shown and active.
+    frmWindingCheck *openChecked()
+    {
+        openMain();
+        calculateDesign(m_main.get(), {"230", "12", "3", "3"});
+        frmWindingCheck *window = openWindingCheck(m_main.get());
+        if (window)
+            QTest::qWaitForWindowActive(window);
+        return window;
+    }
+
+    // A check the user changed in a few places, through its fields, table and choices.
+    void changeTheCheck(frmWindingCheck *window)
+    {
+        typeField(window, "txtField3", "1.5"); // the margin
+        typeField(window, "txtField8", "25");  // the room
+        QTest::mouseClick(child<QPushButton>(window, "cmdAddSecondary"), Qt::LeftButton);
+        typeWindingCell(window, 2, ColumnVoltage, "20");
+        typeWindingCell(window, 2, ColumnCurrent, "0.5");
+        pickWindingCell(window, 2, ColumnLoad, 2); // a centre-tap rectifier
+        stepCombo(window, "cboInsulation", 1);
+        stepCombo(window, "cboCore", 9); // EI84
+        typeField(window, "txtStack", "42");
+        stepCombo(window, "cboSteel", 3); // the user's own steel
+        typeField(window, "txtField7", "6.25");
+    }
+
+    // Saves through "Sačuvaj kao..." to `path` and checks that it was saved.
+    void saveAs(frmWindingCheck *window, const QString &path)
+    {
+        m_saveDialog->answer(path);
+        press(window, "actSaveAs");
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+    }
+
+    void open(frmWindingCheck *window, const QString &path)
+    {
+        m_saveDialog->answerOpen(path);
+        press(window, "actOpen");
+    }
+
+private Q_SLOTS:
+    // Saved, emptied with "Novi" and opened again: both windows show what they showed, the
+    // figures and the sheet included, as typed.
+    void savedDesignOpensAsItWas()
+    {
+        frmWindingCheck *window = openChecked();
+        QVERIFY(window);
+        changeTheCheck(window);
+        QVERIFY(window->isWindowModified());
+        QVERIFY(window->model().hasResult());
+        QCOMPARE(window->model().core(), 8);
+
+        const QString path = out("Mrežni trafo.namotix");
+        saveAs(window, path);
+        QCOMPARE(m_saveDialog->shown.size(), 1);
+        const SaveDialogAdapter::Request &request = m_saveDialog->shown.at(0);
+        QCOMPARE(request.filter, QStringLiteral("Namotix projekat (*.namotix)"));
+        QCOMPARE(request.defaultSuffix, QStringLiteral("namotix"));
+        QCOMPARE(request.fileName, QStringLiteral("Bez naziva"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Provjera namotaja — Mrežni trafo[*]"));
+        QVERIFY(!window->isWindowModified());
+        const QStringList check = checkScreen(window);
+        const QStringList sheet = sheetText(window);
+        const QStringList design = designScreen(m_main.get());
+
+        // A new design: both windows start over, the file is no longer the design's.
+        press(window, "actNew");
+        QCOMPARE(window->windowTitle(), QStringLiteral("Provjera namotaja — Bez naziva[*]"));
+        QVERIFY(!window->isWindowModified());
+        QCOMPARE(child<QLineEdit>(m_main.get(), "txtInput0")->text(), QString());
+        QCOMPARE(window->model().secondaries().size(), 1);
+        QCOMPARE(window->model().core(), CoreFromDesign);
+        QVERIFY(!window->model().hasResult());
+
+        open(window, path);
+        QCOMPARE(m_saveDialog->shownOpen.size(), 1);
+        QCOMPARE(m_saveDialog->shownOpen.at(0).filter,
+                 QStringLiteral("Namotix projekat (*.namotix)"));
+        QCOMPARE(checkScreen(window), check);
+        QCOMPARE(sheetText(window), sheet);
+        QCOMPARE(designScreen(m_main.get()), design);
+        QCOMPARE(m_fixture->messages.shown.size(), 0);
+    }
+
+    // Opened as the program starts, `namotix FILE.namotix`: the check comes up filled, with
+    // the file's name, nothing to save, and the file as it was opened saves back unchanged.
+    void fileOpenedAtStartFillsTheCheck()
+    {
+        const QString path = out("pojačalo.namotix");
+        QVERIFY(writeFile(path, designFileBytes(exampleDesignDocument())));
+        openMain();
+        QVERIFY(m_main->openDesignFile(path));
+        auto *window = m_main->findChild<frmWindingCheck *>();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Provjera namotaja — pojačalo[*]"));
+        QVERIFY(!window->isWindowModified());
+        QCOMPARE(window->model().secondaries().size(),
+                 exampleDesignDocument().check.secondaries.size());
+        DesignCheck expected = exampleDesignDocument().check;
+        expected.secondaries[1].strands = 1; // a winding without a count is wound single
+        // 1.2 mm is no size of the table: the check winds the next larger one.
+        expected.secondaries[0].wire = 1.25;
+        const DesignCheck got = window->model().exportCheck();
+        QCOMPARE(window->model().exportCheck(), expected);
+        press(window, "actSave");
+        const std::optional<DesignDocument> saved =
+            readDesignFile(fileBytes(path), designFileLimits()).document;
+        QVERIFY(saved);
+        QCOMPARE(saved->inputs, exampleDesignDocument().inputs);
+        QCOMPARE(saved->check, expected);
+    }
+
+    void badFileChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        const QString invalid = "Datoteka nije ispravan Namotix projekat: %1.";
+        const QByteArray example = designFileBytes(exampleDesignDocument());
+        QTest::newRow("empty") << QByteArray() << invalid.arg("datoteka je prazna");
+        QTest::newRow("not JSON") << QByteArray("230 V na 12 V, 50 W")
+                                  << invalid.arg("sadržaj nije ispravan JSON (greška kod bajta 1)");
+        QTest::newRow("newer version")
+            << QByteArray(example).replace("\"version\": 1", "\"version\": 2")
+            << "Datoteka je napravljena novijom verzijom programa (verzija formata 2), a ovaj "
+               "program čita samo verziju 1.";
+        QByteArray thousand = "\"secondaries\": [";
+        for (int i = 0; i < 1000; ++i)
+            thousand += QByteArray(i ? "," : "") + R"({ "name": "S", "loadKind": "ac",)"
+                                                   R"( "strands": 1, "centreTap": false })";
+        thousand += "]";
+        QByteArray many = example;
+        const qsizetype from = many.indexOf("\"secondaries\": [");
+        many.replace(from, many.lastIndexOf(']') - from + 1, thousand);
+        QTest::newRow("a thousand windings")
+            << many
+            << invalid.arg("\"windingCheck.secondaries\" ima 1000 sekundara, a može ih biti od "
+                           "1 do 8");
+        QTest::newRow("a lamination not in the table")
+            << QByteArray(example).replace("\"EI84\"", "\"EI85\"")
+            << invalid.arg("lim „EI85“ nije u tablici limova");
+    }
+    // One message, and neither window nor the check changes, the unsaved mark included; with
+    // changes not yet saved nothing is asked, as nothing would be lost.
+    void badFileChangesNothing()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        const QString path = out("loš.namotix");
+        QVERIFY(writeFile(path, content));
+        frmWindingCheck *window = openChecked();
+        QVERIFY(window);
+        changeTheCheck(window);
+        const QStringList check = checkScreen(window);
+        const QStringList design = designScreen(m_main.get());
+        const DesignCheck state = window->model().exportCheck();
+
+        m_fixture->messages.answer(Answer::Ok);
+        open(window, path);
+        QCOMPARE(m_fixture->messages.shown.size(), 1);
+        VERIFY_MESSAGE(m_fixture->messages.shown.at(0), Icon::Error, message, Buttons::Ok);
+        QCOMPARE(checkScreen(window), check);
+        QCOMPARE(designScreen(m_main.get()), design);
+        QCOMPARE(window->model().exportCheck(), state);
+        QVERIFY(window->model().isModified());
+        QCOMPARE(window->model().designFile(), QString());
+        QCOMPARE(readRecentFiles(m_fixture->programFolder()), QStringList());
+    }
+
+    // A folder the save may not write to: the message says where and why, the old file keeps
+    // every byte, and the change stays marked as not saved.
+    void failedSaveKeepsTheOldFile()
+    {
+        frmWindingCheck *window = openChecked();
+        QVERIFY(window);
+        const QString folder = out("zaključano");
+        QVERIFY(QDir().mkdir(folder));
+        const QString path = folder + "/trafo.namotix";
+        saveAs(window, path);
+        const QByteArray old = fileBytes(path);
+        typeField(window, "txtField8", "25");
+        QVERIFY(window->isWindowModified());
+
+        m_protect = std::make_unique<WriteProtect>(folder);
+        if (!m_protect->isEffective())
+            QSKIP("the folder cannot be made read-only here");
+        m_fixture->messages.answer(Answer::Ok);
+        press(window, "actSave");
+        QCOMPARE(m_fixture->messages.shown.size(), 1);
+        VERIFY_MESSAGE(m_fixture->messages.shown.at(0), Icon::Error,
+                       QStringLiteral("Projekat nije sačuvan u „%1“: u mapu „%2“ se ne može "
+                                      "pisati.")
+                           .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder)),
+                       Buttons::Ok);
+        QCOMPARE(fileBytes(path), old);
+        QVERIFY(window->isWindowModified());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Provjera namotaja — trafo[*]"));
+
+        // Closing then, "Sačuvaj" fails the same way and the program stays.
+        m_fixture->messages.answer(Answer::Save);
+        m_fixture->messages.answer(Answer::Ok);
+        QVERIFY(!m_main->close());
+        QVERIFY(window->isVisible());
+        QCOMPARE(fileBytes(path), old);
+    }
+
+    void unsavedChangesAreAskedAbout_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<Answer>("answer");
+        for (const char *command : {"close", "Izlaz", "open", "new"}) {
+            QTest::addRow("%s, save", command) << QString(command) << Answer::Save;
+            QTest::addRow("%s, discard", command) << QString(command) << Answer::Discard;
+            QTest::addRow("%s, cancel", command) << QString(command) << Answer::Cancel;
+        }
+    }
+    // Sačuvaj saves and goes on, Ne čuvaj goes on and leaves the file, Odustani stops and
+    // leaves everything as it was; "Izlaz" still asks its own question after this one.
+    void unsavedChangesAreAskedAbout()
+    {
+        QFETCH(QString, command);
+        QFETCH(Answer, answer);
+        const QString other = out("drugi.namotix");
+        QVERIFY(writeFile(other, designFileBytes(exampleDesignDocument())));
+        frmWindingCheck *window = openChecked();
+        QVERIFY(window);
+        const QString path = out("a.namotix");
+        saveAs(window, path);
+        const QByteArray saved = fileBytes(path);
+        typeField(window, "txtField8", "25");
+        const QStringList check = checkScreen(window);
+
+        m_fixture->messages.answer(answer);
+        const bool goesOn = answer != Answer::Cancel;
+        if (command == "close") {
+            QCOMPARE(m_main->close(), goesOn);
+        } else if (command == "Izlaz") {
+            if (goesOn)
+                m_fixture->messages.answer(Answer::Yes);
+            QTest::mouseClick(child<QPushButton>(m_main.get(), "cmdAction3"), Qt::LeftButton);
+            QCOMPARE(m_main->isVisible(), !goesOn);
+        } else if (command == "open") {
+            open(window, other);
+            QCOMPARE(window->model().designFile() == other, goesOn);
+        } else {
+            press(window, "actNew");
+            QCOMPARE(window->model().designFile().isEmpty(), goesOn);
+        }
+        QVERIFY(m_fixture->messages.shown.size() >= 1);
+        VERIFY_MESSAGE(m_fixture->messages.shown.at(0), Icon::Question,
+                       QStringLiteral("Sačuvati izmjene u „a“?"), Buttons::SaveDiscardCancel);
+        if (command == "Izlaz" && goesOn) {
+            QCOMPARE(m_fixture->messages.shown.size(), 2);
+            QCOMPARE(m_fixture->messages.shown.at(1).text, QStringLiteral("Napuštate program?"));
+        } else {
+            QCOMPARE(m_fixture->messages.shown.size(), 1);
+        }
+        const std::optional<DesignDocument> file =
+            readDesignFile(fileBytes(path), designFileLimits()).document;
+        QVERIFY(file);
+        QCOMPARE(file->check.ambient, answer == Answer::Save ? 25.0 : 40.0);
+        if (answer != Answer::Save)
+            QCOMPARE(fileBytes(path), saved);
+        if (answer == Answer::Cancel)
+            QCOMPARE(checkScreen(window), check);
+    }
+
+    // Each save and open puts its file first in the menu; a file that went away says so when
+    // picked there and leaves the list, in the menu and in nedavno.txt.
+    void recentFilesReopen()
+    {
+        frmWindingCheck *window = openChecked();
+        QVERIFY(window);
+        QVERIFY(!recentMenu(window)->isEnabled());
+        const QString first = out("prvi.namotix");
+        const QString second = out("drugi & treći.namotix");
+        saveAs(window, first);
+        typeField(window, "txtField8", "25");
+        saveAs(window, second);
+        QCOMPARE(readRecentFiles(m_fixture->programFolder()), (QStringList{second, first}));
+        QList<QAction *> entries = recentMenu(window)->actions();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries[0]->text(), QStringLiteral("&1 drugi && treći.namotix"));
+        QCOMPARE(entries[1]->text(), QStringLiteral("&2 prvi.namotix"));
+
+        entries[1]->trigger();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Provjera namotaja — prvi[*]"));
+        QCOMPARE(window->model().field(FieldAmbient), QStringLiteral("40"));
+        QCOMPARE(readRecentFiles(m_fixture->programFolder()), (QStringList{first, second}));
+
+        QVERIFY(QFile::remove(second));
+        m_fixture->messages.answer(Answer::Ok);
+        recentMenu(window)->actions().at(1)->trigger();
+        QCOMPARE(m_fixture->messages.shown.size(), 1);
+        VERIFY_MESSAGE(m_fixture->messages.shown.at(0), Icon::Error,
+                       QStringLiteral("Datoteka „%1“ više ne postoji. Uklonjena je iz nedavnih "
+                                      "datoteka.")
+                           .arg(QDir::toNativeSeparators(second)),
+                       Buttons::Ok);
+        QCOMPARE(readRecentFiles(m_fixture->programFolder()), QStringList{first});
+        QCOMPARE(recentMenu(window)->actions().size(), 1);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Provjera namotaja — prvi[*]"));
+    }
+};
+
+NAMOTIX_UI_TEST_MAIN(tst_designfilemenu)
+#include "tst_designfilemenu.moc"
