@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saving the report, the winding sheet and a design file, confirming the settings, printing,
+// Saving the report, the winding sheet and a design file (also from the winding check's
+// menu), confirming the settings, printing,
 // and printing the report or the sheet into a PDF file when the disk is full or a write fails
 // (ENOSPC, EIO, EDQUOT): the user is told, the old file stays whole and no copy is left behind.
 //
@@ -21,7 +22,9 @@
 #include "ui/WindowTest.h"
 #include "ui/frmMain.h"
 #include "ui/frmSettings.h"
+#include "ui/frmWindingCheck.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -203,8 +206,9 @@ private Q_SLOTS:
         if (fault == QStringLiteral("full file system") && isolationProblem().isEmpty())
             m_disk = std::make_unique<TinyDisk>(folder);
         const bool toFile = command.endsWith(QStringLiteral("to file"));
-        // A PDF file is printed without the scratch file, which stays on a disk with room.
-        if (!toFile)
+        // A PDF file is printed without the scratch file, which stays on a disk with room, and
+        // the design file's recent files stay there too.
+        if (!toFile && command != QStringLiteral("design file"))
             m_fixture->desktop.programFolder = folder;
 
         if (toFile) {
@@ -249,16 +253,33 @@ private Q_SLOTS:
             QCOMPARE(fileBytes(old), oldBytes);
             QCOMPARE(entries(folder), QStringList{name});
         } else if (command == QStringLiteral("design file")) {
-            // Saved by the storage function itself: the window's command around it comes later.
+            // Saved by the storage function itself, then by the winding check's "Sačuvaj" on
+            // the file it opened and the user changed.
             const QString path = QDir(folder).filePath(QStringLiteral("trafo.namotix"));
             const QByteArray oldBytes = exampleDesignFile();
             QVERIFY(writeFile(path, oldBytes));
+            openMain();
+            QVERIFY(m_main->openDesignFile(path));
+            auto *check = m_main->findChild<frmWindingCheck *>();
+            QVERIFY(check);
+            QTest::mouseClick(child<QPushButton>(check, QStringLiteral("cmdAddSecondary")),
+                              Qt::LeftButton);
+            QVERIFY(check->isWindowModified());
             breakWrites(folder, fault);
             DesignDocument changed = exampleDesignDocument();
             changed.check.secondaries.append(changed.check.secondaries);
 
             QVERIFY(!saveDesignFile(path, changed));
+            QCOMPARE(fileBytes(path), oldBytes);
 
+            m_fixture->messages.answer(Answer::Ok);
+            check->findChild<QAction *>(QStringLiteral("actSave"))->trigger();
+            QCOMPARE(m_fixture->messages.shown.size(), 1);
+            QCOMPARE(m_fixture->messages.shown.first().text,
+                     QStringLiteral("Projekat nije sačuvan u „%1“: pisanje nije uspjelo (disk je "
+                                    "možda pun).")
+                         .arg(QDir::toNativeSeparators(path)));
+            QVERIFY(check->isWindowModified());
             QCOMPARE(fileBytes(path), oldBytes);
             QCOMPARE(entries(folder), QStringList{QStringLiteral("trafo.namotix")});
         } else if (command == QStringLiteral("settings")) {
