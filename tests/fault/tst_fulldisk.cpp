@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the report, the winding sheet and a design file (also from the winding check's
-// menu), confirming the settings, printing,
-// and printing the report or the sheet into a PDF file when the disk is full or a write fails
-// (ENOSPC, EIO, EDQUOT): the user is told, the old file stays whole and no copy is left behind.
+// menu), confirming the settings, printing, and printing the report or the sheet into a PDF
+// file when the disk is full or a write fails (ENOSPC, EIO, EDQUOT): the user is told, the old
+// file stays whole and no copy is left behind.
 //
 // A full disk is a tiny tmpfs, filled up, in a private mount namespace of this process
 // (what "unshare -rm" makes: a user namespace is taken where plain root is missing). Where
