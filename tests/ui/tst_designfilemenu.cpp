@@ -226,6 +226,13 @@ private Q_SLOTS:
         QCOMPARE(sheetText(window), sheet);
         QCOMPARE(designScreen(m_main.get()), design);
         QCOMPARE(m_fixture->messages.shown.size(), 0);
+        QVERIFY(!window->isWindowModified());
+
+        // The design window's texts are in the file too: typing there is a change to save.
+        auto *secondary = child<QLineEdit>(m_main.get(), "txtInput1");
+        secondary->setFocus();
+        QTest::keyClick(secondary, Qt::Key_5);
+        QVERIFY(window->isWindowModified());
     }
 
     // Opened as the program starts, `namotix FILE.namotix`: the check comes up filled, with
