@@ -2,7 +2,6 @@
 #include "ui/frmMain.h"
 
 #include "buildinfo/BuildInfo.h"
-#include "commands/DesignFileCommands.h"
 #include "commands/ReportCommands.h"
 #include "core/DecimalText.h"
 #include "core/TransformerCalc.h"
