@@ -58,6 +58,17 @@ QString FormatRounded(double x, int decimals)
     return FormatGeneral(roundedTo(x, decimals));
 }
 
+QString LocaliseTyped(const QString &typed)
+{
+    const QChar separator = DecimalSeparator();
+    QString shown = typed;
+    for (qsizetype i = 1; i + 1 < shown.size(); ++i) {
+        if (shown[i] == u'.' && shown[i - 1].isDigit() && shown[i + 1].isDigit())
+            shown[i] = separator;
+    }
+    return shown;
+}
+
 char16_t NumericKeyFilter(const QString &fieldText, char16_t key)
 {
     if (key != KeyBackspace && key != KeyPoint && !IsNumericText(QString(QChar(key))))
