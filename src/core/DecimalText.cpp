@@ -4,6 +4,7 @@
 #include "core/Rounding.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -60,12 +61,25 @@ QString FormatRounded(double x, int decimals)
 
 QString LocaliseTyped(const QString &typed)
 {
-    const QChar separator = DecimalSeparator();
-    QString shown = typed;
-    for (qsizetype i = 1; i + 1 < shown.size(); ++i) {
-        if (shown[i] == u'.' && shown[i - 1].isDigit() && shown[i + 1].isDigit())
-            shown[i] = separator;
+    // The fields take "5." and ".5" as 5 and 0.5; they are shown as those numbers are.
+    static const QRegularExpression number(QStringLiteral("(\\d*)\\.(\\d*)"));
+    const QString separator(DecimalSeparator());
+    QString shown;
+    qsizetype from = 0;
+    QRegularExpressionMatchIterator it = number.globalMatch(typed);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QString whole = m.captured(1);
+        const QString fraction = m.captured(2);
+        if (whole.isEmpty() && fraction.isEmpty())
+            continue;
+        shown += QStringView(typed).mid(from, m.capturedStart() - from);
+        shown += whole.isEmpty() ? QStringLiteral("0") : whole;
+        if (!fraction.isEmpty())
+            shown += separator + fraction;
+        from = m.capturedEnd();
     }
+    shown += QStringView(typed).mid(from);
     return shown;
 }
 

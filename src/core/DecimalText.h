@@ -30,7 +30,8 @@ QString FormatGeneral(double x);
 QString FormatRounded(double x, int decimals);
 
 // A text that holds numbers typed with a point ("0.05", "20 V=") as the locale writes them:
-// every "." between two digits becomes the locale's separator; the rest stays as it is.
+// each point beside a digit becomes the locale's separator, "5." reads 5 and ".5" 0,5 as the
+// fields take them; the rest stays as it is.
 QString LocaliseTyped(const QString &typed);
 
 // Key filter of the numeric fields: digits, Backspace and a single "." pass; any other

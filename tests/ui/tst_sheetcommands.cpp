@@ -4,6 +4,7 @@
 // the PDF read back with pdftotext in C and in bs_BA, the same page from the printer (a PDF
 // file here), and the messages when saving or printing fails.
 
+#include "commands/SheetCommands.h"
 #include "support/TestFiles.h"
 #include "support/WriteProtect.h"
 #include "ui/ReportTestSupport.h"
@@ -412,6 +413,32 @@ private Q_SLOTS:
         QTest::mouseClick(child<QPushButton>(m_main.get(), QStringLiteral("cmdAction1")),
                           Qt::LeftButton); // "Poništi"
         QVERIFY(!save->isEnabled() && !print->isEnabled());
+    }
+
+    // The design's name suggests the file's, with what a file system refuses in a name
+    // replaced.
+    void suggestedNameFollowsTheDesign_data()
+    {
+        QTest::addColumn<QString>("design");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("no file yet") << "Bez naziva"
+                                     << "Bez naziva.pdf";
+        QTest::newRow("letters and blanks kept") << "Ispravljač 2×12 V"
+                                                 << "Ispravljač 2×12 V.pdf";
+        QTest::newRow("separators and reserved characters") << "a/b\\c:d*e?f\"g<h>i|j"
+                                                            << "a-b-c-d-e-f-g-h-i-j.pdf";
+        QTest::newRow("a control character") << "red\tdva"
+                                             << "red-dva.pdf";
+        QTest::newRow("blanks and dots at the ends") << " .trafo 1.5. "
+                                                     << "trafo 1.5.pdf";
+        QTest::newRow("nothing left") << " .. "
+                                      << "namotajni-list.pdf";
+    }
+    void suggestedNameFollowsTheDesign()
+    {
+        QFETCH(QString, design);
+        QFETCH(QString, file);
+        QCOMPARE(sheetFileName(design), file);
     }
 
     // The dialog among the documents with the suggested name; an existing file is replaced
