@@ -198,7 +198,7 @@ SheetBlock stepsBlock(const WindingSheetSource &s)
                                            : layersCount(drawn.layers) + QStringLiteral(" po ") +
                                                  turnsCount(drawn.turnsPerLayer));
             if (drawn.layers > 1 && last != drawn.turnsPerLayer)
-                wound += QStringLiteral(", u posljednjem %1").arg(last);
+                wound += QStringLiteral(", u posljednjem sloju ") + turnsCount(last);
             add(wound + u'.');
             if (drawn.layers > 1)
                 add(QStringLiteral("Izolacija između slojeva %1 poslije svakog sloja osim "

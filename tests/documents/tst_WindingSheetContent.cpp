@@ -111,19 +111,19 @@ private Q_SLOTS:
                      "1. Kalem: zid 1 mm, rubni razmak 0 mm na oba kraja svakog sloja.",
                      "2. Primar: početak, izvod 1.",
                      "3. Primar: 1152 navojka žicom 0.335 mm, 11 slojeva po 115 navojaka, u "
-                     "posljednjem 2.",
+                     "posljednjem sloju 2 navojka.",
                      "4. Izolacija između slojeva 0.05 mm poslije svakog sloja osim posljednjeg.",
                      "5. Primar: kraj, izvod 2.",
                      "6. Izolacija između namotaja 0.3 mm.",
                      "7. Sekundar 1: početak, izvod 3.",
                      "8. Sekundar 1: 61 navojak žicom 1.06 mm, 2 sloja po 38 navojaka, u "
-                     "posljednjem 23.",
+                     "posljednjem sloju 23 navojka.",
                      "9. Izolacija između slojeva 0.05 mm poslije svakog sloja osim posljednjeg.",
                      "10. Sekundar 1: kraj, izvod 4.",
                      "11. Izolacija između namotaja 0.3 mm.",
                      "12. Sekundar 2: početak, izvod 5.",
                      "13. Sekundar 2: 170 navojaka žicom 0.6 mm, 3 sloja po 66 navojaka, u "
-                     "posljednjem 38.",
+                     "posljednjem sloju 38 navojaka.",
                      "14. Izolacija između slojeva 0.05 mm poslije svakog sloja osim "
                      "posljednjeg.",
                      "15. Sekundar 2: srednji izvod 6 poslije 85. navojka (2. sloj).",
@@ -172,7 +172,7 @@ private Q_SLOTS:
                                               "Struja: 0,5 A=",
                                               "Broj navojaka primara (proračun): 1151,15",
                                               "3. Primar: 1152 navojka žicom 0,335 mm, 11 slojeva "
-                                              "po 115 navojaka, u posljednjem 2.",
+                                              "po 115 navojaka, u posljednjem sloju 2 navojka.",
                                               "4. Izolacija između slojeva 0,05 mm poslije svakog "
                                               "sloja osim posljednjeg.",
                                               "Žica 0,6 mm, Sekundar 2: 31,3 m",
