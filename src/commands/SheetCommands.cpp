@@ -15,14 +15,29 @@ namespace {
 const QString SaveTitle = QStringLiteral("Sačuvaj namotajni list");
 const QString SaveFilter = QStringLiteral("PDF (*.pdf)");
 const QString SaveSuffix = QStringLiteral("pdf");
-const QString SuggestedName = QStringLiteral("namotajni-list.pdf");
+const QString UnnamedSheet = QStringLiteral("namotajni-list");
 
 } // namespace
+
+QString sheetFileName(const QString &designName)
+{
+    static const QString refused = QStringLiteral("/\\:*?\"<>|");
+    QString name;
+    name.reserve(designName.size());
+    for (const QChar c : designName)
+        name += c.category() == QChar::Other_Control || refused.contains(c) ? QChar(u'-') : c;
+    while (!name.isEmpty() && (name.front().isSpace() || name.front() == u'.'))
+        name.remove(0, 1);
+    while (!name.isEmpty() && (name.back().isSpace() || name.back() == u'.'))
+        name.chop(1);
+    return (name.isEmpty() ? UnnamedSheet : name) + QStringLiteral(".pdf");
+}
 
 void saveWindingSheet(QWidget *parent, const Desktop &desktop, const SheetPage &page)
 {
     const std::optional<QString> path = askSavePath(
-        parent, desktop, {SaveTitle, SaveFilter, SaveSuffix, documentsFolder(), SuggestedName});
+        parent, desktop,
+        {SaveTitle, SaveFilter, SaveSuffix, documentsFolder(), sheetFileName(page.name)});
     if (!path)
         return;
     if (!writeSheetPdf(*path, page))

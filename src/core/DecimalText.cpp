@@ -4,6 +4,7 @@
 #include "core/Rounding.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -56,6 +57,30 @@ QString FormatGeneral(double x)
 QString FormatRounded(double x, int decimals)
 {
     return FormatGeneral(roundedTo(x, decimals));
+}
+
+QString LocaliseTyped(const QString &typed)
+{
+    // The fields take "5." and ".5" as 5 and 0.5; they are shown as those numbers are.
+    static const QRegularExpression number(QStringLiteral("(\\d*)\\.(\\d*)"));
+    const QString separator(DecimalSeparator());
+    QString shown;
+    qsizetype from = 0;
+    QRegularExpressionMatchIterator it = number.globalMatch(typed);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QString whole = m.captured(1);
+        const QString fraction = m.captured(2);
+        if (whole.isEmpty() && fraction.isEmpty())
+            continue;
+        shown += QStringView(typed).mid(from, m.capturedStart() - from);
+        shown += whole.isEmpty() ? QStringLiteral("0") : whole;
+        if (!fraction.isEmpty())
+            shown += separator + fraction;
+        from = m.capturedEnd();
+    }
+    shown += QStringView(typed).mid(from);
+    return shown;
 }
 
 char16_t NumericKeyFilter(const QString &fieldText, char16_t key)

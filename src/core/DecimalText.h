@@ -29,6 +29,11 @@ QString FormatGeneral(double x);
 // x rounded to n decimals, exact ties to the even neighbour, then FormatGeneral.
 QString FormatRounded(double x, int decimals);
 
+// A text that holds numbers typed with a point ("0.05", "20 V=") as the locale writes them:
+// each point beside a digit becomes the locale's separator, "5." reads 5 and ".5" 0,5 as the
+// fields take them; the rest stays as it is.
+QString LocaliseTyped(const QString &typed);
+
 // Key filter of the numeric fields: digits, Backspace and a single "." pass; any other
 // character code comes back as 0, which swallows the keystroke.
 char16_t NumericKeyFilter(const QString &fieldText, char16_t key);

@@ -20,6 +20,7 @@ const QString FontFamily = QStringLiteral("DejaVu Sans");
 constexpr double LargestPoints = 9;
 constexpr double SmallestPoints = 6;
 constexpr double PointStep = 0.5;
+constexpr int MostColumns = 3;
 constexpr double PageMarginMm = 15;
 constexpr double ColumnGapMm = 8;
 constexpr double RowGapMm = 0.6;
@@ -90,7 +91,7 @@ public:
     void paint();
 
 private:
-    bool layOut(double points);
+    bool layOut(double points, int columns);
     Columns columnsFor(const QFontMetricsF &body) const;
     double captionWidth(const QFontMetricsF &body, const SheetRow &row) const;
     std::vector<Item> items(const QFontMetricsF &body, const QFontMetricsF &heading) const;
@@ -100,6 +101,7 @@ private:
     QRectF m_area;
     const SheetPage &m_page;
     double m_mm; // device units per millimetre
+    int m_columnCount = 2;
     Fonts m_fonts;
     Columns m_columns;
     double m_contentTop = 0;
@@ -109,7 +111,7 @@ private:
 Columns Sheet::columnsFor(const QFontMetricsF &body) const
 {
     Columns c;
-    c.width = (m_area.width() - ColumnGapMm * m_mm) / 2;
+    c.width = (m_area.width() - (m_columnCount - 1) * ColumnGapMm * m_mm) / m_columnCount;
     c.gap = CellGapMm * m_mm;
     for (const SheetBlock &block : m_page.blocks) {
         for (const SheetRow &row : block.rows) {
@@ -178,9 +180,10 @@ std::vector<Item> Sheet::items(const QFontMetricsF &body, const QFontMetricsF &h
     return list;
 }
 
-// Places every item in two columns at `points`; false when they do not fit.
-bool Sheet::layOut(double points)
+// Places every item in `columns` columns at `points`; false when they do not fit.
+bool Sheet::layOut(double points, int columns)
 {
+    m_columnCount = columns;
     m_fonts = fontsAt(points);
     const QFontMetricsF body(m_fonts.body, m_painter.device());
     const QFontMetricsF heading(m_fonts.heading, m_painter.device());
@@ -201,8 +204,8 @@ bool Sheet::layOut(double points)
         if (item.kind == Item::Kind::Heading && i + 1 < m_items.size())
             need += m_items[i + 1].height;
         const double gap = y > m_contentTop ? item.gapBefore : 0;
-        if (y + gap + need > m_area.bottom() && y > m_contentTop && column == 0) {
-            column = 1;
+        if (y + gap + need > m_area.bottom() && y > m_contentTop && column + 1 < m_columnCount) {
+            ++column;
             y = m_contentTop;
         } else {
             y += gap;
@@ -256,18 +259,27 @@ void Sheet::paintItem(const Item &item)
 
 void Sheet::paint()
 {
-    double points = LargestPoints;
-    while (!layOut(points) && points > SmallestPoints)
-        points -= PointStep;
+    // Two columns read best; a coil of many windings that does not fit them even in the
+    // smallest type gets a third, narrower one before anything runs off the foot.
+    bool fits = false;
+    for (int columns = 2; columns <= MostColumns && !fits; ++columns) {
+        double points = LargestPoints;
+        while (!(fits = layOut(points, columns)) && points > SmallestPoints)
+            points -= PointStep;
+    }
 
     m_painter.save();
     m_painter.setClipRect(m_area);
     m_painter.setPen(Qt::black);
     const QFontMetricsF title(m_fonts.title, m_painter.device());
+    const QFontMetricsF body(m_fonts.body, m_painter.device());
+    // A long name gives way to the date.
+    const double headingWidth =
+        m_area.width() - body.horizontalAdvance(m_page.date) - ColumnGapMm * m_mm;
     m_painter.setFont(m_fonts.title);
     m_painter.drawText(QRectF(m_area.left(), m_area.top(), m_area.width(), title.height()),
-                       Qt::AlignLeft | Qt::AlignBottom, m_page.title);
-    const QFontMetricsF body(m_fonts.body, m_painter.device());
+                       Qt::AlignLeft | Qt::AlignBottom,
+                       title.elidedText(sheetHeading(m_page), Qt::ElideRight, headingWidth));
     m_painter.setFont(m_fonts.body);
     m_painter.drawText(QRectF(m_area.left(), m_area.top(), m_area.width(),
                               title.height() - title.descent() + body.descent()),
@@ -282,6 +294,11 @@ void Sheet::paint()
 }
 
 } // namespace
+
+QString sheetHeading(const SheetPage &page)
+{
+    return page.name.isEmpty() ? page.title : page.title + QStringLiteral(": ") + page.name;
+}
 
 void paintSheetPage(QPainter &painter, const QRectF &area, const SheetPage &page)
 {
@@ -310,7 +327,7 @@ bool writeSheetPdf(const QString &path, const SheetPage &page)
 {
     return saveWhole(path, [&page](QIODevice &copy) {
         QPdfWriter writer(&copy);
-        writer.setTitle(page.title);
+        writer.setTitle(sheetHeading(page));
         writer.setCreator(QStringLiteral("Namotix"));
         return paintSheet(writer, page);
     });

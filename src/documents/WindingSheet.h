@@ -3,9 +3,10 @@
 //
 // The page's content comes in as texts, already formatted as the window shows them: blocks of
 // caption, value and unit rows in reading order, and the window's cut (WindowSection) where
-// the content puts it. paintSheetPage lays them out in two columns under the title and the
-// date, the same way on a printer and in a PDF file; writeSheetPdf writes the PDF so that a
-// file at the path is replaced only by a complete new one.
+// the content puts it. paintSheetPage lays them out in two columns (three when two do not hold
+// them even in the smallest type) under the title with the design's name and the date, the same way
+// on a printer and in a PDF file; writeSheetPdf writes the PDF so that a file at the path is
+// replaced only by a complete new one.
 #pragma once
 
 #include "documents/WindowSectionPainter.h"
@@ -34,6 +35,7 @@ struct SheetBlock
 struct SheetPage
 {
     QString title; // "Namotajni list"
+    QString name;  // the design's, after the title; empty: the title alone
     QString date;  // as the user's locale writes it
     QList<SheetBlock> blocks;
     // The drawing stands before blocks[drawingBefore], after the last block when it equals
@@ -43,8 +45,12 @@ struct SheetPage
     WindowSection drawing;
 };
 
+// The line at the top of the page and the PDF's title: "Namotajni list: Bez naziva".
+QString sheetHeading(const SheetPage &page);
+
 // Paints the page into `area` (the painter's coordinates, the printable part of the paper)
-// in DejaVu Sans, black on white. Text that would not fit at 9 pt is set smaller, down to 6 pt.
+// in DejaVu Sans, black on white. Text that would not fit at 9 pt is set smaller, down to 6 pt,
+// then in three columns from 9 pt again.
 void paintSheetPage(QPainter &painter, const QRectF &area, const SheetPage &page);
 
 // A4 portrait with 15 mm margins, for the PDF file and the printer alike.

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "documents/WindingSheetContent.h"
 
+#include "core/CountedText.h"
+#include "core/DecimalText.h"
+#include "core/WindingConstants.h"
 #include "core/WindingTableModel.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -27,9 +32,22 @@ int counted(std::optional<double> value)
     return static_cast<int>(std::clamp(*value, 0.0, 1e9));
 }
 
+// The captions quote their constants with a comma, as the window's do; on the sheet they
+// follow the locale like every other number.
+QString localisedCaption(QString caption)
+{
+    const QChar separator = DecimalSeparator();
+    for (qsizetype i = 1; i + 1 < caption.size(); ++i) {
+        if (caption[i] == u',' && caption[i - 1].isDigit() && caption[i + 1].isDigit())
+            caption[i] = separator;
+    }
+    return caption;
+}
+
 SheetRow fieldRow(const WindingSheetSource &s, int field)
 {
-    return {WindingFieldTable[field].caption, s.fields[field], WindingFieldTable[field].unit};
+    return {localisedCaption(WindingFieldTable[field].caption), s.fields[field],
+            WindingFieldTable[field].unit};
 }
 
 SheetRow windingRow(const WindingSheetSource &s, size_t k, int row)
@@ -120,22 +138,161 @@ SheetBlock windingBlock(const WindingSheetSource &s, qsizetype k)
     return block;
 }
 
-// What to buy: the wire of each winding by its size, every strand counted.
+QString turnsCount(int n)
+{
+    return countedText(n, QStringLiteral("navojak"), QStringLiteral("navojka"),
+                       QStringLiteral("navojaka"));
+}
+
+QString layersCount(int n)
+{
+    return countedText(n, QStringLiteral("sloj"), QStringLiteral("sloja"),
+                       QStringLiteral("slojeva"));
+}
+
+QString withUnit(const QString &value, const QString &unit)
+{
+    return unit.isEmpty() ? value : value + u' ' + unit;
+}
+
+QString fieldText(const WindingSheetSource &s, int field)
+{
+    return withUnit(s.fields[field], WindingFieldTable[field].unit);
+}
+
+// The winding's wire as the winder takes it from the reel: its size, and how many strands run
+// together.
+QString wireWords(const WindingSheetSource &s, size_t k, int strands)
+{
+    const QString size = s.texts.rows[k][RowStandardWire] + QStringLiteral(" mm");
+    if (strands <= 1)
+        return QStringLiteral("žicom ") + size;
+    return QStringLiteral("žicom %1 (paralelnih žica: %2)").arg(size, QString::number(strands));
+}
+
+// The steps at the bench: the bobbin, then every winding from its start lead through its
+// layers (and its centre tap at the middle turn) to its finish lead, the insulation over it,
+// and the outer wrap over the last.
+SheetBlock stepsBlock(const WindingSheetSource &s)
+{
+    SheetBlock block{QStringLiteral("Redoslijed namotavanja"), {}};
+    int step = 0;
+    const auto add = [&](const QString &text) {
+        block.rows.append(line(QString::number(++step) + QStringLiteral(". ") + text));
+    };
+    add(QStringLiteral("Kalem: zid %1, rubni razmak %2 na oba kraja svakog sloja.")
+            .arg(fieldText(s, FieldBobbinWall), fieldText(s, FieldMargin)));
+    const qsizetype count = std::min<qsizetype>(s.drawing.windings.size(), s.windings.size());
+    for (qsizetype k = 0; k < count; ++k) {
+        const size_t w = static_cast<size_t>(k);
+        const WindowSection::Winding &drawn = s.drawing.windings[k];
+        const QString &name = s.windings[k][ColumnName];
+        const WindingLeads leads = w < s.leads.size() ? s.leads[w] : WindingLeads{};
+        add(QStringLiteral("%1: početak, izvod %2.").arg(name, QString::number(leads.start)));
+        if (drawn.layers > 0 && drawn.turnsPerLayer > 0 && w < s.texts.rows.size()) {
+            const int last = drawn.turns - (drawn.layers - 1) * drawn.turnsPerLayer;
+            QString wound =
+                QStringLiteral("%1: %2 %3, %4")
+                    .arg(name, turnsCount(drawn.turns), wireWords(s, w, drawn.strands),
+                         drawn.layers == 1 ? QStringLiteral("u jednom sloju")
+                                           : layersCount(drawn.layers) + QStringLiteral(" po ") +
+                                                 turnsCount(drawn.turnsPerLayer));
+            if (drawn.layers > 1 && last != drawn.turnsPerLayer)
+                wound += QStringLiteral(", u posljednjem sloju ") + turnsCount(last);
+            add(wound + u'.');
+            if (drawn.layers > 1)
+                add(QStringLiteral("Izolacija između slojeva %1 poslije svakog sloja osim "
+                                   "posljednjeg.")
+                        .arg(fieldText(s, FieldLayerInsulation)));
+            if (leads.centreTap > 0) {
+                // The lead comes out after the last turn of the first half.
+                const int middle = drawn.turns / 2;
+                const int layer = (std::max(middle, 1) - 1) / drawn.turnsPerLayer + 1;
+                add(QStringLiteral("%1: srednji izvod %2 poslije %3. navojka (%4. sloj).")
+                        .arg(name, QString::number(leads.centreTap), QString::number(middle),
+                             QString::number(layer)));
+            }
+        } else {
+            add(QStringLiteral("%1: %2; za ovu žicu slojevi se ne mogu odrediti.")
+                    .arg(name, turnsCount(drawn.turns)));
+            if (leads.centreTap > 0)
+                add(QStringLiteral("%1: srednji izvod %2 poslije %3. navojka.")
+                        .arg(name, QString::number(leads.centreTap),
+                             QString::number(drawn.turns / 2)));
+        }
+        add(QStringLiteral("%1: kraj, izvod %2.").arg(name, QString::number(leads.finish)));
+        add(k + 1 < count ? QStringLiteral("Izolacija između namotaja %1.")
+                                .arg(fieldText(s, FieldWindingInsulation))
+                          : QStringLiteral("Izolacija preko namotaja %1.")
+                                .arg(fieldText(s, FieldWindingInsulation)));
+    }
+    return block;
+}
+
+QString metres(double m)
+{
+    return FormatRounded(m, WindingRows[RowWireLength].decimals);
+}
+
+// What to buy: each wire size once, with the metres of each strand of every winding wound
+// with it and the metres and grams in all, the leads' allowance counted.
 SheetBlock wireBlock(const WindingSheetSource &s)
 {
     SheetBlock block{QStringLiteral("Žica za namotaje"), {}};
-    for (size_t k = 0; k < s.texts.rows.size(); ++k) {
+    block.rows.append(line(QStringLiteral("Uz svaku žicu namotaja dodano je %1 cm za početak i "
+                                          "%1 cm za kraj, i još %1 cm za srednji izvod.")
+                               .arg(FormatGeneral(100 * LeadAllowance))));
+    const size_t count = std::min(s.figures.size(), s.texts.rows.size());
+    std::vector<bool> listed(count, false);
+    for (size_t k = 0; k < count; ++k) {
+        const WindingFigures &f = s.figures[k];
         const QString name = s.windings[static_cast<qsizetype>(k)][ColumnName];
-        const QString size = s.texts.rows[k][RowStandardWire];
-        const QString wire =
-            size == NotComputed ? name : QStringLiteral("%1, %2 mm").arg(name, size);
-        block.rows.append({QStringLiteral("Dužina žice (%1):").arg(wire),
-                           s.texts.rows[k][RowWireLength], WindingRows[RowWireLength].unit});
-        block.rows.append({QStringLiteral("Masa bakra (%1):").arg(wire),
-                           s.texts.rows[k][RowCopperMass], WindingRows[RowCopperMass].unit});
+        if (!f.wire || !f.wireLength || f.strands < 1) {
+            block.rows.append({QStringLiteral("Dužina žice (%1):").arg(name), NotComputed,
+                               WindingRows[RowWireLength].unit});
+            continue;
+        }
+        if (listed[k])
+            continue;
+        const double nominal = f.wire->nominal;
+        const QString size = QStringLiteral("Žica %1 mm").arg(s.texts.rows[k][RowStandardWire]);
+        double total = 0;
+        for (size_t j = k; j < count; ++j) {
+            const WindingFigures &g = s.figures[j];
+            if (listed[j] || !g.wire || !g.wireLength || g.strands < 1 ||
+                g.wire->nominal != nominal)
+                continue;
+            listed[j] = true;
+            const int leads = 2 + (j < s.leads.size() && s.leads[j].centreTap > 0 ? 1 : 0);
+            const double strand = *g.wireLength / g.strands + leads * LeadAllowance;
+            total += g.strands * strand;
+            const QString who = s.windings[static_cast<qsizetype>(j)][ColumnName];
+            block.rows.append({g.strands == 1
+                                   ? QStringLiteral("%1, %2:").arg(size, who)
+                                   : QStringLiteral("%1, %2, po žici (paralelnih žica: %3):")
+                                         .arg(size, who, QString::number(g.strands)),
+                               metres(strand), WindingRows[RowWireLength].unit});
+        }
+        // Copper of the wire's own cross-section: mm² by m gives cm³.
+        const double grams =
+            total * std::numbers::pi / 4 * nominal * nominal * WindingConstants::CopperDensity;
+        block.rows.append(
+            {size + QStringLiteral(", ukupno:"), metres(total), WindingRows[RowWireLength].unit});
+        block.rows.append({size + QStringLiteral(", masa:"),
+                           FormatRounded(grams, WindingRows[RowCopperMass].decimals),
+                           WindingRows[RowCopperMass].unit});
     }
     block.rows.append(totalRow(s, TotalCopperMass));
     return block;
+}
+
+// The leads of the model's windings: the primary has no centre tap.
+std::vector<WindingLeads> leadsOf(const WindingCheckModel &model)
+{
+    QList<bool> taps{false};
+    for (const SecondaryInput &secondary : model.secondaries())
+        taps.append(secondary.centreTap);
+    return windingLeads(std::span<const bool>(taps.constData(), size_t(taps.size())));
 }
 
 } // namespace
@@ -144,6 +301,7 @@ SheetPage windingSheetPage(const WindingSheetSource &s)
 {
     SheetPage page;
     page.title = SheetTitle;
+    page.name = s.name;
     page.date = s.date;
     page.blocks.append(designBlock(QStringLiteral("Ulazni podaci"), s.design.inputs));
     page.blocks.append(designBlock(QStringLiteral("Rezultati proračuna"), s.design.results, true));
@@ -167,6 +325,7 @@ SheetPage windingSheetPage(const WindingSheetSource &s)
         page.blocks.last().rows.append(line(s.turnsNote));
     for (qsizetype k = 0; k < s.windings.size(); ++k)
         page.blocks.append(windingBlock(s, k));
+    page.blocks.append(stepsBlock(s));
 
     page.drawingBefore = page.blocks.size();
     page.drawingHeading = DrawingHeading;
@@ -201,12 +360,18 @@ WindowSection windowSectionOf(const WindingCheckModel &model)
     section.windowHeight = figures.windowHeight;
     if (!model.hasResult())
         return section;
+    if (const std::optional<CoreGeometry> core = model.coreGeometry()) {
+        section.tongue = core->tongue;
+        section.outerLeg = (core->outlineWidth - core->tongue - 2 * core->windowWidth) / 2;
+        section.yoke = (core->outlineHeight - core->windowHeight) / 2;
+    }
     section.valid = true;
     section.bobbinWall = figures.bobbinWall;
     section.edgeMargin = figures.margin;
     section.layerInsulation = figures.layerInsulation;
     section.windingInsulation = figures.windingInsulation;
     const QList<WindingCheckModel::Winding> &windings = model.windings();
+    const std::vector<WindingLeads> leads = leadsOf(model);
     for (qsizetype k = 0; k < windings.size(); ++k) {
         const WindingFigures &w = windings[k].figures;
         WindowSection::Winding drawn;
@@ -217,6 +382,7 @@ WindowSection windowSectionOf(const WindingCheckModel &model)
         drawn.layers = counted(w.layers);
         drawn.centreTap = k > 0 && model.secondaries()[k - 1].centreTap;
         drawn.name = windings[k].name;
+        drawn.leads = leads[static_cast<size_t>(k)];
         section.windings.append(drawn);
     }
     section.coilBuild = figures.coilBuild.value_or(0);
@@ -228,11 +394,17 @@ WindowSection windowSectionOf(const WindingCheckModel &model)
 WindingSheetSource windingSheetSourceOf(const WindingCheckModel &model, const QString &date)
 {
     WindingSheetSource source;
+    source.name = model.designName();
+    // The typed texts in the user's locale, as the check's own texts are.
     source.design = model.designTexts();
+    for (ReportEntry &entry : source.design.inputs)
+        entry.value = LocaliseTyped(entry.value);
     source.fields = model.fields();
+    for (QString &field : source.fields)
+        field = LocaliseTyped(field);
     source.core = coreName(model.core());
-    source.tongue = model.tongue();
-    source.stack = model.stack();
+    source.tongue = LocaliseTyped(model.tongue());
+    source.stack = LocaliseTyped(model.stack());
     source.steel = SteelGrades[model.steel()].name;
     source.turnsNote = model.turnsNote();
     source.insulationClass = InsulationClassNames[static_cast<int>(model.insulation())];
@@ -243,12 +415,17 @@ WindingSheetSource windingSheetSourceOf(const WindingCheckModel &model, const QS
         std::array<QString, WindingColumnCount> texts;
         for (int column = 0; column < WindingColumnCount; ++column)
             texts[column] = table.data(table.index(row, column)).toString();
+        for (const int column : {ColumnVoltage, ColumnCurrent, ColumnWire})
+            texts[column] = LocaliseTyped(texts[column]);
         if (row > 0)
             texts[ColumnCentreTap] = model.secondaries()[row - 1].centreTap ? QStringLiteral("da")
                                                                             : QStringLiteral("ne");
         source.windings.append(texts);
     }
     source.texts = model.texts();
+    for (const WindingCheckModel::Winding &winding : model.windings())
+        source.figures.push_back(winding.figures);
+    source.leads = leadsOf(model);
     source.drawing = windowSectionOf(model);
     source.date = date;
     return source;

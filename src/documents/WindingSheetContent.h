@@ -3,26 +3,36 @@
 //
 // Both read the winding check's model: the design window's texts that came with the design,
 // the field texts and choices, the check's texts and the drawing made from its figures.
-// windingSheetPage only arranges those texts into blocks in the order a winder works through
-// them; it formats no number itself, so the sheet says what the window says.
+// windingSheetPage arranges those texts into blocks in the order a winder works through them,
+// so the sheet says what the window says; the typed texts it shows in the user's locale, as
+// the check's own texts are. The only figures of its own are the steps of winding, with each
+// lead's number (WindingLeads.h, as the drawing's legend has them), and the wire to buy with
+// its allowance for the leads.
 #pragma once
 
 #include "core/ReportSource.h"
 #include "core/WindingCheckModel.h"
+#include "core/WindingLeads.h"
 #include "documents/WindingSheet.h"
 #include "documents/WindowSectionPainter.h"
 
 #include <QList>
 #include <QString>
 #include <array>
+#include <vector>
 
 // The drawing of what the model holds: the window, the bobbin and each winding's layers in
 // winding order with its name and centre tap, the fill as the window shows it; without a
 // result the empty window and why.
 WindowSection windowSectionOf(const WindingCheckModel &model);
 
+// What the sheet adds to every strand of a winding for each of its leads, m: the start and
+// the finish, and a centre tap, each brought out long enough to reach the tag board.
+constexpr double LeadAllowance = 0.15;
+
 struct WindingSheetSource
 {
+    QString name;            // the design's, as the model names it
     ReportSource design;     // the design window's inputs and results as it showed them
     WindingFields fields;    // the check's fields as typed
     QString core;            // the core as the choice reads: the design's, a lamination, own
@@ -36,15 +46,18 @@ struct WindingSheetSource
     // order; its name is the winding's heading.
     QList<std::array<QString, WindingColumnCount>> windings;
     WindingCheckTexts texts;
+    std::vector<WindingFigures> figures; // each winding's, in winding order
+    std::vector<WindingLeads> leads;     // each winding's, in winding order
     WindowSection drawing;
     QString date; // as the user's locale writes it
 };
 
-// The page: title and date; the design, its turns marked as computed; the check's settings
-// and which turns are wound; one block per winding in winding order as it is wound (kind, DC
-// figures, centre tap, wire, strands, turns, layers); the drawing; then fill, wire to buy,
-// iron, heat and voltage. A design row without a value (a field the design did not use) is
-// left out.
+// The page: title with the design's name, and date; the design, its turns marked as
+// computed; the core and the check's settings and which turns are wound; one block per
+// winding in winding order (kind, DC figures, centre tap, wire, strands, turns, layers);
+// "Redoslijed namotavanja", the steps at the bench with the leads numbered; the drawing; then
+// fill, the wire to buy per size with the leads' allowance, iron, heat and voltage. A design
+// row without a value (a field the design did not use) is left out.
 SheetPage windingSheetPage(const WindingSheetSource &source);
 
 // What the sheet says of the model's check, dated `date`.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "documents/WindowSectionPainter.h"
 
+#include "core/CountedText.h"
 #include "core/DecimalText.h"
 #include "core/WindingQuantities.h"
 
@@ -71,27 +72,16 @@ int legendLines(const WindowSection &s)
     return std::max(2, (count + columns - 1) / columns);
 }
 
-// Bosnian plural of a count: 1, 21… sloj; 2–4, 22–24… sloja; the rest slojeva.
-QString counted(int n, const char16_t *one, const char16_t *few, const char16_t *many)
-{
-    const int tens = n % 100;
-    const int units = n % 10;
-    const char16_t *word = many;
-    if (units == 1 && tens != 11)
-        word = one;
-    else if (units >= 2 && units <= 4 && (tens < 12 || tens > 14))
-        word = few;
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf16(word));
-}
-
 QString layersText(int n)
 {
-    return counted(n, u"sloj", u"sloja", u"slojeva");
+    return countedText(n, QStringLiteral("sloj"), QStringLiteral("sloja"),
+                       QStringLiteral("slojeva"));
 }
 
 QString turnsText(int n)
 {
-    return counted(n, u"navojak", u"navojka", u"navojaka");
+    return countedText(n, QStringLiteral("navojak"), QStringLiteral("navojka"),
+                       QStringLiteral("navojaka"));
 }
 
 QString millimetres(double mm)
@@ -180,11 +170,33 @@ struct Frame
     double f = 0;     // the label font's line height, px
     double pad = 0;
     double extentRight = 0; // px: the steel's right edge or the overflow drawn past it
+    bool axis = false;      // the picture's left edge is the core's centre line
 };
 
+// The steel drawn around the window, mm: the half tongue to the core's centre line on the
+// left, the outer leg on the right, the yokes above and below.
+struct SteelBands
+{
+    double tongue = 0;
+    double leg = 0;
+    double yoke = 0;
+    bool axis = false; // the left edge is the core's centre line
+};
+
+SteelBands steelOf(const WindowSection &s, double width, double height)
+{
+    if (s.tongue > 0 && std::isfinite(s.tongue) && s.outerLeg > 0 && std::isfinite(s.outerLeg) &&
+        s.yoke > 0 && std::isfinite(s.yoke))
+        return {s.tongue / 2, s.outerLeg, s.yoke, true};
+    // A window without its core: legs and yokes of a quarter window, a picture of the window
+    // rather than of a core.
+    const double band = width / 4;
+    return {band, band, std::min(width, height) / 4, false};
+}
+
 // extra: mm of overflow drawn past the outer leg; legend: lines of legend above the picture.
-Frame frameFor(const QRectF &rect, double width, double height, const QFontMetricsF &metrics,
-               double extra = 0, int legend = 2)
+Frame frameFor(const QRectF &rect, double width, double height, const SteelBands &steel,
+               const QFontMetricsF &metrics, double extra = 0, int legend = 2)
 {
     Frame frame;
     frame.f = metrics.height();
@@ -192,19 +204,18 @@ Frame frameFor(const QRectF &rect, double width, double height, const QFontMetri
     frame.line = frame.f / 16;
     const QRectF area = rect.adjusted(frame.pad, legend * frame.f + 2 * frame.pad,
                                       -(frame.f + 2 * frame.pad), -(2 * frame.f + 2 * frame.pad));
-    const double side = width / 4;
-    const double yoke = std::min(width, height) / 4;
-    const double extentX = width + 2 * side + extra;
-    const double extentY = height + 2 * yoke;
+    const double extentX = steel.tongue + width + steel.leg + extra;
+    const double extentY = height + 2 * steel.yoke;
     frame.scale = std::max(0.0, std::min(area.width() / extentX, area.height() / extentY));
     const QSizeF size(extentX * frame.scale, extentY * frame.scale);
     frame.picture = QRectF(area.left() + (area.width() - size.width()) / 2,
                            area.top() + (area.height() - size.height()) / 2,
                            size.width() - extra * frame.scale, size.height());
     frame.extentRight = frame.picture.right() + extra * frame.scale;
-    frame.window =
-        QRectF(frame.picture.left() + side * frame.scale, frame.picture.top() + yoke * frame.scale,
-               width * frame.scale, height * frame.scale);
+    frame.window = QRectF(frame.picture.left() + steel.tongue * frame.scale,
+                          frame.picture.top() + steel.yoke * frame.scale, width * frame.scale,
+                          height * frame.scale);
+    frame.axis = steel.axis;
     return frame;
 }
 
@@ -282,6 +293,12 @@ void paintSteel(QPainter &painter, const Frame &frame, const QColor &outline)
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(p);
     painter.drawRect(w);
+    if (frame.axis) {
+        // The cut ends at the core's centre line, drawn as a drawing's axis is.
+        const double over = frame.pad / 2;
+        painter.setPen(QPen(outline, frame.line, Qt::DashDotLine));
+        painter.drawLine(QPointF(p.left(), p.top() - over), QPointF(p.left(), p.bottom() + over));
+    }
 }
 
 void paintBobbin(QPainter &painter, const Frame &frame, const WindowSection &s,
@@ -511,7 +528,10 @@ void paintLegend(QPainter &painter, const Frame &frame, const QRectF &rect, cons
         hatchStyled(painter, box, style, frame.f / 3, frame.line * 0.75);
         const WindowSection::Winding &w = s.windings[k];
         QString count = windable(w) ? layersText(w.layers) : NotComputed;
-        if (w.centreTap)
+        // Three lead numbers say the centre tap where the leads are numbered.
+        if (const QString leads = leadsText(w.leads); !leads.isEmpty())
+            count += QStringLiteral(", ") + leads;
+        else if (w.centreTap)
             count += QStringLiteral(", srednji izvod");
         painter.setPen(text);
         const QRectF label(box.right() + frame.pad, top, columnWidth - swatch - 2 * frame.pad,
@@ -549,10 +569,11 @@ void paintWindowSection(QPainter &painter, const QRectF &rect, const WindowSecti
     const bool overflows = coil && section.coilBuild > section.windowWidth;
     const bool broken = overflows && section.coilBuild > OverflowDrawnWidths * width;
     const double drawnEnd = std::min(section.coilBuild, OverflowDrawnWidths * width);
-    const double extra = overflows ? std::max(0.0, drawnEnd - 1.25 * width) : 0.0;
+    const SteelBands steel = steelOf(section, width, height);
+    const double extra = overflows ? std::max(0.0, drawnEnd - width - steel.leg) : 0.0;
     // A broken overflow says its length on a line of its own above the picture.
     const int above = (ok ? legendLines(section) : 2) + (broken ? 1 : 0);
-    const Frame frame = frameFor(rect, width, height, metrics, extra, above);
+    const Frame frame = frameFor(rect, width, height, steel, metrics, extra, above);
     if (frame.scale <= 0) {
         painter.restore();
         return;
@@ -614,17 +635,22 @@ QString describeWindowSection(const WindowSection &section)
         return QStringLiteral("Presjek prozora: %1").arg(line);
     }
     QStringList parts;
-    parts << QStringLiteral("Presjek prozora, širina %1, visina %2.")
-                 .arg(millimetres(section.windowWidth), millimetres(section.windowHeight));
+    const bool cored = steelOf(section, section.windowWidth, section.windowHeight).axis;
+    parts << QStringLiteral("Presjek prozora, širina %1, visina %2%3.")
+                 .arg(millimetres(section.windowWidth), millimetres(section.windowHeight),
+                      cored ? QStringLiteral(", srednji stup %1").arg(millimetres(section.tongue))
+                            : QString());
     for (int k = 0; k < section.windings.size(); ++k) {
         const WindowSection::Winding &w = section.windings[k];
         const QString name = nameOf(section, k);
-        const QString tap = w.centreTap ? QStringLiteral(", srednji izvod") : QString();
+        QString tap = w.centreTap ? QStringLiteral(", srednji izvod") : QString();
+        if (const QString leads = leadsText(w.leads); !leads.isEmpty())
+            tap += QStringLiteral(", izvodi ") + leads;
         if (windable(w))
             parts << QStringLiteral("%1: %2, %3 po sloju%4.")
                          .arg(name, layersText(w.layers), turnsText(w.turnsPerLayer), tap);
         else
-            parts << QStringLiteral("%1: ne može se namotati.").arg(name);
+            parts << QStringLiteral("%1: ne može se namotati%2.").arg(name, tap);
     }
     if (!section.fillText.isEmpty())
         parts << QStringLiteral("Popunjenost prozora: %1 %.").arg(section.fillText);

@@ -6,8 +6,9 @@
 // picture; describeWindowSection says in words what the picture shows.
 //
 // What is drawn, in millimetres from the tongue's face (x) and the window's top (y):
-// - the window, W wide and H tall, and around it steel: the tongue on the left and the outer
-//   leg on the right each W/4 wide, the yokes above and below each min(W, H)/4 tall;
+// - the window, W wide and H tall, and around it steel: on the left half the tongue T, up to
+//   the core's centre line (dash-dotted), the outer leg L on the right, the yokes Y above and
+//   below; a section without its core has T/2 = L = W/4 and Y = min(W, H)/4;
 // - the bobbin: its wall along the tongue [0, wall] and its flanges [0, wall] and
 //   [H − wall, H] tall across the window, never past the window's edges (a wall as wide as
 //   the window fills it);
@@ -22,11 +23,13 @@
 //   (windingStyle), the same in the legend; a centre tap as a dot on the middle turn;
 // - when the coil's build is more than W (a coil that does not fit), whatever of it lies past W
 //   in red, over the leg and on past it to its true length, up to three window widths from the
-//   tongue; a coil that runs further ends there in a break mark with its overflow in mm.
+//   tongue; a coil that runs further ends there in a break mark with its overflow in mm;
+// - the legend: each winding's swatch, name and layers, then its leads' numbers (three with a
+//   centre tap), or without numbered leads whether it has a centre tap.
 //
 // Scale, for a rect R and a label font whose line height is f (QFontMetricsF on the painter's
-// device), with p = f / 2: the picture (W + W/2 + E) × (H + min(W, H)/2) mm, E the overflow
-// drawn past the outer leg, is scaled uniformly, as large as it fits into R less p on the
+// device), with p = f / 2: the picture (T/2 + W + L + E) × (H + 2Y) mm, E the overflow drawn
+// past the outer leg, is scaled uniformly, as large as it fits into R less p on the
 // left, L·f + 2p at the top (the legend of L lines: one per winding up to four windings,
 // two columns beyond, at least two lines, and one more for the length of an overflow that
 // ends in a break mark), f + 2p on the right (the height's dimension) and
@@ -34,6 +37,8 @@
 // a valid section the window is W × H when both are positive, else 10 × 30 mm, and the text stands
 // where the legend would.
 #pragma once
+
+#include "core/WindingLeads.h"
 
 #include <QColor>
 #include <QList>
@@ -55,13 +60,19 @@ struct WindowSection
         int layers = 0;         // 0: the winding cannot be wound (wire beyond the table)
         bool centreTap = false; // a lead at the middle turn
         QString name;           // empty: "Primar", then "Sekundar" or "Sekundar 1"…
+        WindingLeads leads;     // its leads' numbers (WindingLeads.h); none: the legend has none
     };
 
     bool valid = false;      // a result to draw; otherwise the empty window and emptyText
     double windowWidth = 0;  // mm, tongue to outer leg
     double windowHeight = 0; // mm, yoke to yoke
-    double bobbinWall = 0;   // mm, the wall along the tongue and each flange
-    double edgeMargin = 0;   // mm, free at each end of every layer
+    // The core around the window, mm: its centre tongue, outer leg and yoke. Without all three
+    // the steel is drawn a quarter of the window wide, a picture of the window alone.
+    double tongue = 0;
+    double outerLeg = 0;
+    double yoke = 0;
+    double bobbinWall = 0; // mm, the wall along the tongue and each flange
+    double edgeMargin = 0; // mm, free at each end of every layer
     double layerInsulation = 0;
     double windingInsulation = 0; // mm, after each winding
     QList<Winding> windings;      // in winding order, the primary first

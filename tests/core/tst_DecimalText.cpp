@@ -24,6 +24,8 @@ private slots:
     void roundedToAgreesWithTheText();
     void formatGeneral_data();
     void formatGeneral();
+    void localiseTyped_data();
+    void localiseTyped();
     void numericKeyFilter_data();
     void numericKeyFilter();
 };
@@ -175,6 +177,50 @@ void tst_DecimalText::formatGeneral()
     QLocale::setDefault(QLocale(locale));
 
     QCOMPARE(FormatGeneral(x), text);
+}
+
+// A typed number shown in the locale's form, a unit after it kept as it is.
+void tst_DecimalText::localiseTyped_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("bs_BA: decimals") << "bs_BA"
+                                     << "0.05"
+                                     << "0,05";
+    QTest::newRow("bs_BA: whole") << "bs_BA"
+                                  << "230"
+                                  << "230";
+    QTest::newRow("bs_BA: with a unit") << "bs_BA"
+                                        << "0.5 A="
+                                        << "0,5 A=";
+    QTest::newRow("bs_BA: trailing point") << "bs_BA"
+                                           << "5."
+                                           << "5";
+    QTest::newRow("bs_BA: leading point") << "bs_BA"
+                                          << ".5 mm"
+                                          << "0,5 mm";
+    QTest::newRow("bs_BA: empty") << "bs_BA"
+                                  << ""
+                                  << "";
+    QTest::newRow("bs_BA: a lone point stays") << "bs_BA"
+                                               << "."
+                                               << ".";
+    QTest::newRow("C: decimals") << "C"
+                                 << "2.5"
+                                 << "2.5";
+    QTest::newRow("C: trailing point") << "C"
+                                       << "12. V"
+                                       << "12 V";
+}
+
+void tst_DecimalText::localiseTyped()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(LocaliseTyped(typed), shown);
 }
 
 void tst_DecimalText::numericKeyFilter_data()

@@ -26,6 +26,7 @@ SheetPage workedPage()
 {
     SheetPage page;
     page.title = QStringLiteral("Namotajni list");
+    page.name = QStringLiteral("Ispravljač 2×12 V");
     page.date = QStringLiteral("22. 12. 2026.");
     page.blocks = {
         {QStringLiteral("Ulazni podaci"),
@@ -132,6 +133,8 @@ private Q_SLOTS:
         const QString pdf = m_dir.filePath(QStringLiteral("namotajni-list.pdf"));
         QVERIFY(writeSheetPdf(pdf, workedPage()));
         QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
+        QCOMPARE(pdfInfo(pdf, QStringLiteral("Title")),
+                 QStringLiteral("Namotajni list: Ispravljač 2×12 V"));
         QVERIFY2(pdfInfo(pdf, QStringLiteral("Page size")).contains(QStringLiteral("(A4)")),
                  qPrintable(pdfInfo(pdf, QStringLiteral("Page size"))));
         m_text = pageText(pdf);
@@ -140,7 +143,8 @@ private Q_SLOTS:
     void pageReadsBack_data()
     {
         QTest::addColumn<QString>("line"); // caption, value and unit on one line of the page
-        QTest::newRow("title") << QStringLiteral("Namotajni list");
+        QTest::newRow("title with the design's name")
+            << QStringLiteral("Namotajni list: Ispravljač 2×12 V");
         QTest::newRow("date") << QStringLiteral("22. 12. 2026.");
         QTest::newRow("input") << QStringLiteral("Napon primara: 230 V");
         QTest::newRow("input with unit ^") << QStringLiteral("Gustina struje: 2,5 A/mm^2");
@@ -166,18 +170,27 @@ private Q_SLOTS:
         QVERIFY2(m_text.contains(line), qPrintable(m_text));
     }
 
-    // Twice the content still makes one page, in smaller type, every line on it.
+    // Twice the content still makes one page, in smaller type, every line on it; three times
+    // as much, as a coil of many windings has, takes a third column.
+    void longContentStaysOnOnePage_data()
+    {
+        QTest::addColumn<int>("copies");
+        QTest::newRow("twice: smaller type") << 2;
+        QTest::newRow("three times: a third column") << 3;
+    }
     void longContentStaysOnOnePage()
     {
+        QFETCH(int, copies);
         SheetPage page = workedPage();
-        page.blocks << workedPage().blocks;
+        for (int i = 1; i < copies; ++i)
+            page.blocks << workedPage().blocks;
         page.blocks.last().rows.append(row("Posljednji red lista:", "42", "mm"));
         const QString pdf = m_dir.filePath(QStringLiteral("dugi-list.pdf"));
         QVERIFY(writeSheetPdf(pdf, page));
         QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
         const QString text = pageText(pdf);
-        QCOMPARE(text.count(QStringLiteral("Broj navojaka: 1152")), 2);
-        QVERIFY(text.contains(QStringLiteral("Posljednji red lista: 42 mm")));
+        QCOMPARE(text.count(QStringLiteral("Broj navojaka: 1152")), copies);
+        QVERIFY2(text.contains(QStringLiteral("Posljednji red lista: 42 mm")), qPrintable(text));
     }
 
     void replacesAWholeFile()

@@ -1037,19 +1037,22 @@ private Q_SLOTS:
 
         QTest::newRow("as calculated")
             << -2 << "6.75"
-            << "Presjek prozora, širina 15 mm, visina 45 mm. Primar: 13 slojeva, 92 navojka po "
-               "sloju. Sekundar 1: 3 sloja, 21 navojak po sloju. Popunjenost prozora: 95.18 %."
+            << "Presjek prozora, širina 15 mm, visina 45 mm, srednji stup 30 mm. Primar: "
+               "13 slojeva, 92 navojka po sloju, izvodi 1–2. Sekundar 1: 3 sloja, 21 navojak "
+               "po sloju, izvodi 3–4. Popunjenost prozora: 95.18 %."
             << 13 << 3;
         QTest::newRow("a lighter load")
             << -2 << "3"
-            << "Presjek prozora, širina 15 mm, visina 45 mm. Primar: 9 slojeva, 128 navojaka po "
-               "sloju. Sekundar 1: 2 sloja, 32 navojka po sloju. Popunjenost prozora: 51.25 %."
+            << "Presjek prozora, širina 15 mm, visina 45 mm, srednji stup 30 mm. Primar: "
+               "9 slojeva, 128 navojaka po sloju, izvodi 1–2. Sekundar 1: 2 sloja, 32 navojka "
+               "po sloju, izvodi 3–4. Popunjenost prozora: 51.25 %."
             << 9 << 2;
         QTest::newRow("narrower window runs past the leg")
             << int(FieldWindowWidth) << "12.5"
-            << "Presjek prozora, širina 12.5 mm, visina 45 mm. Primar: 13 slojeva, 92 navojka po "
-               "sloju. Sekundar 1: 3 sloja, 21 navojak po sloju. Popunjenost prozora: 114.22 %. "
-               "Namotaji prelaze ivicu prozora za 1.78 mm."
+            << "Presjek prozora, širina 12.5 mm, visina 45 mm, srednji stup 30 mm. Primar: "
+               "13 slojeva, 92 navojka po sloju, izvodi 1–2. Sekundar 1: 3 sloja, 21 navojak "
+               "po sloju, izvodi 3–4. Popunjenost prozora: 114.22 %. Namotaji prelaze ivicu "
+               "prozora za 1.78 mm."
             << 13 << 3;
         QTest::newRow("bad field") << int(FieldWindowHeight) << "."
                                    << "Presjek prozora: Visina prozora: od 1 do 1000 mm." << 0 << 0;

@@ -4,6 +4,7 @@
 // the PDF read back with pdftotext in C and in bs_BA, the same page from the printer (a PDF
 // file here), and the messages when saving or printing fails.
 
+#include "commands/SheetCommands.h"
 #include "support/TestFiles.h"
 #include "support/WriteProtect.h"
 #include "ui/ReportTestSupport.h"
@@ -165,12 +166,12 @@ private Q_SLOTS:
                            "Regulacija napona: 9.13 %",
                            "Stepen iskorištenja: 88.38 %",
                            "Preporučeni broj navojaka: 66",
-                           "Primar: 13 slojeva",
-                           "Sekundar 1: 3 sloja"};
+                           "Primar: 13 slojeva, 1–2",
+                           "Sekundar 1: 3 sloja, 3–4"};
         QTest::newRow("bs_BA, the core's full current")
             << "bs_BA" << design << QStringList()
             << QStringList{"Napon primara: 230 V",
-                           "Gustina struje: 2.5 A/mm^2",
+                           "Gustina struje: 2,5 A/mm^2",
                            "Broj navojaka primara (proračun): 1151,15",
                            "Prečnik žice sekundara: 1,855 mm",
                            "Broj navojaka (namotava se): 1152",
@@ -180,7 +181,7 @@ private Q_SLOTS:
                            "Standardna žica: 1,9 mm",
                            "Prečnik sa lakom: 1,973 mm",
                            "Broj slojeva: 3",
-                           "Izolacija između slojeva: 0.05 mm",
+                           "Izolacija između slojeva: 0,05 mm",
                            "Popunjenost prozora: 95,18 %",
                            "Namotaji stanu, ali tijesno.",
                            "Masa željeza: 1,177 kg",
@@ -271,9 +272,9 @@ private Q_SLOTS:
             headings << block.heading;
         QCOMPARE(headings, (QStringList{"Ulazni podaci", "Rezultati proračuna",
                                         "Prozor, opterećenje i okolina", "Primar", "Sekundar 1",
-                                        "Popunjenost", "Žica za namotaje", "Željezo",
-                                        "Gubici i zagrijavanje", "Iskorištenje"}));
-        QCOMPARE(page.drawingBefore, 5);
+                                        "Redoslijed namotavanja", "Popunjenost", "Žica za namotaje",
+                                        "Željezo", "Gubici i zagrijavanje", "Iskorištenje"}));
+        QCOMPARE(page.drawingBefore, 6);
         QCOMPARE(page.drawingHeading, QStringLiteral("Presjek prozora"));
         QCOMPARE(page.drawing.windings[0].layers, 13);
         QCOMPARE(page.drawing.windings[1].layers, 3);
@@ -309,7 +310,7 @@ private Q_SLOTS:
         const qsizetype primary = headings.indexOf(QStringLiteral("Primar"));
         QCOMPARE(headings.mid(primary, 4),
                  (QStringList{"Primar", "Sekundar 1", "Sekundar 2", "Grijanje"}));
-        QCOMPARE(page.drawingBefore, primary + 4);
+        QCOMPARE(page.drawingBefore, primary + 5);
         const auto rowsOf = [&page](const QString &heading) {
             QStringList rows;
             for (const SheetBlock &block : page.blocks) {
@@ -345,7 +346,8 @@ private Q_SLOTS:
     }
 
     // On a lamination of the table the sheet names the core, its tongue, window and stack, the
-    // steel and why the turns are not the design's; the drawing takes that core's window.
+    // steel and why the turns are not the design's; the drawing takes that core's window and
+    // steel.
     void sheetAndDrawingNameTheChosenCore()
     {
         frmWindingCheck *window = openCheck();
@@ -371,11 +373,14 @@ private Q_SLOTS:
                                 "Visina prozora: 33 mm", "Visina paketa: 30 mm", "Lim: M400-50A",
                                 "Navojci izračunati na jezgri EI66: 6.825 navojka po voltu."})
             QVERIFY2(rows.contains(QString::fromUtf8(row)), qPrintable(rows.join(u'\n')));
-        QVERIFY(
-            rows.contains(WindingFieldTable[FieldCoreLoss].caption + QStringLiteral(" 4 W/kg")));
+        QVERIFY(rows.contains(QStringLiteral("Gubici lima (1.5 T, 50 Hz): 4 W/kg")));
         QVERIFY(page.drawing.valid);
         QCOMPARE(page.drawing.windowWidth, 11.0);
         QCOMPARE(page.drawing.windowHeight, 33.0);
+        // EI66: a 22 mm tongue, legs and yokes of 11 mm round the window.
+        QCOMPARE(page.drawing.tongue, 22.0);
+        QCOMPARE(page.drawing.outerLeg, 11.0);
+        QCOMPARE(page.drawing.yoke, 11.0);
     }
 
     // Both buttons only with a result, and in the tab order after the insulation class, the
@@ -408,6 +413,32 @@ private Q_SLOTS:
         QTest::mouseClick(child<QPushButton>(m_main.get(), QStringLiteral("cmdAction1")),
                           Qt::LeftButton); // "Poništi"
         QVERIFY(!save->isEnabled() && !print->isEnabled());
+    }
+
+    // The design's name suggests the file's, with what a file system refuses in a name
+    // replaced.
+    void suggestedNameFollowsTheDesign_data()
+    {
+        QTest::addColumn<QString>("design");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("no file yet") << "Bez naziva"
+                                     << "Bez naziva.pdf";
+        QTest::newRow("letters and blanks kept") << "Ispravljač 2×12 V"
+                                                 << "Ispravljač 2×12 V.pdf";
+        QTest::newRow("separators and reserved characters") << "a/b\\c:d*e?f\"g<h>i|j"
+                                                            << "a-b-c-d-e-f-g-h-i-j.pdf";
+        QTest::newRow("a control character") << "red\tdva"
+                                             << "red-dva.pdf";
+        QTest::newRow("blanks and dots at the ends") << " .trafo 1.5. "
+                                                     << "trafo 1.5.pdf";
+        QTest::newRow("nothing left") << " .. "
+                                      << "namotajni-list.pdf";
+    }
+    void suggestedNameFollowsTheDesign()
+    {
+        QFETCH(QString, design);
+        QFETCH(QString, file);
+        QCOMPARE(sheetFileName(design), file);
     }
 
     // The dialog among the documents with the suggested name; an existing file is replaced
@@ -460,7 +491,7 @@ private Q_SLOTS:
         QCOMPARE(request.title, QStringLiteral("Sačuvaj namotajni list"));
         QCOMPARE(request.filter, QStringLiteral("PDF (*.pdf)"));
         QCOMPARE(request.defaultSuffix, QStringLiteral("pdf"));
-        QCOMPARE(request.fileName, QStringLiteral("namotajni-list.pdf"));
+        QCOMPARE(request.fileName, QStringLiteral("Bez naziva.pdf"));
         QCOMPARE(request.folder, m_home->documents());
         m_protect.reset();
         if (message.isEmpty()) {

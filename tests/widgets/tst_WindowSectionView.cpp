@@ -183,6 +183,65 @@ private:
     }
 
 private Q_SLOTS:
+    // With its core the steel is the core's: half the tongue to the centre line on the left,
+    // the outer leg on the right, the yokes above and below, all to the window's scale.
+    void steelIsTheCores_data()
+    {
+        QTest::addColumn<WindowSection>("section");
+        QTest::addColumn<double>("left"); // mm of steel left of the window, worked out by hand
+        QTest::addColumn<double>("right");
+        QTest::addColumn<double>("yoke");
+
+        QTest::newRow("without its core: a quarter of the window")
+            << fullLoad() << 3.75 << 3.75 << 3.75;
+        WindowSection design = fullLoad(); // A = 30 mm, legs and yokes A/2
+        design.tongue = 30;
+        design.outerLeg = 15;
+        design.yoke = 15;
+        QTest::newRow("the design's scrapless core") << design << 15.0 << 15.0 << 15.0;
+        WindowSection lamination = fullLoad();
+        lamination.windowWidth = 11; // EI66: a 22 mm tongue, 11 mm legs and yokes
+        lamination.windowHeight = 33;
+        lamination.tongue = 22;
+        lamination.outerLeg = 11;
+        lamination.yoke = 11;
+        lamination.coilBuild = 10;
+        QTest::newRow("a lamination's core") << lamination << 11.0 << 11.0 << 11.0;
+    }
+    void steelIsTheCores()
+    {
+        QFETCH(WindowSection, section);
+        QFETCH(double, left);
+        QFETCH(double, right);
+        QFETCH(double, yoke);
+        WindowSectionView view;
+        prepare(view, section);
+        const QImage image = render(view, 1);
+        const double f = QFontMetricsF(view.font(), &view).height();
+
+        // The picture scaled into the view as for a window alone, its steel as given.
+        const double w = section.windowWidth, h = section.windowHeight;
+        const double areaW = view.width() - f / 2 - 2 * f;
+        const double areaH = view.height() - 3 * f - 3 * f;
+        const double extentW = left + w + right, extentH = h + 2 * yoke;
+        const double k = std::min(areaW / extentW, areaH / extentH);
+        const QPointF picture(f / 2 + (areaW - extentW * k) / 2, 3 * f + (areaH - extentH * k) / 2);
+        const double midY = picture.y() + (yoke + h / 2) * k;
+        const double midX = picture.x() + (left + w / 2) * k;
+        const double rightEdge = picture.x() + extentW * k;
+        const double bottomEdge = picture.y() + extentH * k;
+        for (const QPointF steel :
+             {QPointF(picture.x() + 2.5, midY), QPointF(picture.x() + left * k - 2.5, midY),
+              QPointF(rightEdge - 2.5, midY), QPointF(midX, picture.y() + 2.5),
+              QPointF(midX, bottomEdge - 2.5)})
+            QCOMPARE(toneOf(at(image, 1, steel)), Tone::Steel);
+        for (const QPointF outside :
+             {QPointF(picture.x() - 2.5, midY), QPointF(rightEdge + 2.5, midY),
+              QPointF(midX, picture.y() - 2.5), QPointF(midX, bottomEdge + 2.5)})
+            QVERIFY(toneOf(at(image, 1, outside)) != Tone::Steel);
+        QVERIFY(toneOf(at(image, 1, QPointF(picture.x() + left * k + 2.5, midY))) != Tone::Steel);
+    }
+
     void layersAreBandsToScale_data()
     {
         QTest::addColumn<WindowSection>("section");

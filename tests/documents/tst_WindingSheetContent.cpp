@@ -1,0 +1,263 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the winding sheet says of the check's model, before anything is painted: the design's
+// name at the top, the steps of winding in winding order with every lead numbered as the
+// drawing's legend numbers it, the wire to buy with the leads' allowance, and every number in
+// the user's locale, the typed ones too. The fixture is the worked case of three secondaries
+// on 230 V and a 3 cm × 3 cm core: 12 V AC 2 A, a centre-tap rectifier 20 V= 0.5 A= and a
+// bridge 9 V= 0.3 A=, wound with the design's turns.
+
+#include "core/DecimalText.h"
+#include "documents/WindingSheetContent.h"
+#include "support/ExampleDesign.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+const Settings CoreSides{false, true, 0};
+
+// The worked case in the model, as the check window builds it; `file` is the design's file.
+void buildWorkedCase(WindingCheckModel &model, const QString &file = {})
+{
+    DesignInputs in;
+    const QStringList texts{"230", "12", "3", "3", "50", "1", "2.5", "", ""};
+    for (int i = 0; i < DesignInputCount; ++i)
+        in.texts[i] = texts[i];
+    const std::optional<DesignResults> results = CalculateTransformer(CoreSides, in);
+    QVERIFY(results);
+    DesignSnapshot snapshot;
+    snapshot.design = windingDesignFrom(CoreSides, *results);
+    snapshot.texts = exampleSource(true, DecimalSeparator());
+    model.setDesign(snapshot);
+    model.setDesignFile(file);
+    model.setRecommendedTurns(false);
+
+    SecondaryInput first = model.secondaries()[0];
+    first.current = QStringLiteral("2");
+    model.setSecondary(0, first);
+    QCOMPARE(model.addSecondary(), 1);
+    QCOMPARE(model.addSecondary(), 2);
+    SecondaryInput tap = model.secondaries()[1];
+    tap.load = SecondaryLoad::CentreTapRectifier;
+    tap.voltage = QStringLiteral("20");
+    tap.current = QStringLiteral("0.5");
+    model.setSecondary(1, tap);
+    SecondaryInput bridge = model.secondaries()[2];
+    bridge.load = SecondaryLoad::Bridge;
+    bridge.voltage = QStringLiteral("9");
+    bridge.current = QStringLiteral("0.3");
+    model.setSecondary(2, bridge);
+    QVERIFY(model.hasResult());
+}
+
+// Every row of a block as one line, caption, value and unit apart by a blank.
+QStringList rowsOf(const SheetPage &page, const QString &heading)
+{
+    QStringList rows;
+    for (const SheetBlock &block : page.blocks) {
+        if (block.heading != heading)
+            continue;
+        for (const SheetRow &row : block.rows)
+            rows << QStringList{row.caption, row.value, row.unit}.join(u' ').trimmed();
+    }
+    return rows;
+}
+
+} // namespace
+
+class tst_WindingSheetContent : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    // The lead numbers in winding order: start, a centre tap, finish.
+    void leadsAreNumberedInWindingOrder_data()
+    {
+        QTest::addColumn<QList<bool>>("taps");
+        QTest::addColumn<QStringList>("leads");
+        QTest::newRow("none") << QList<bool>{} << QStringList{};
+        QTest::newRow("primary alone") << QList<bool>{false} << QStringList{"1–2"};
+        QTest::newRow("worked case")
+            << QList<bool>{false, false, true, false} << QStringList{"1–2", "3–4", "5–6–7", "8–9"};
+        QTest::newRow("taps one after another")
+            << QList<bool>{false, true, true} << QStringList{"1–2", "3–4–5", "6–7–8"};
+    }
+    void leadsAreNumberedInWindingOrder()
+    {
+        QFETCH(QList<bool>, taps);
+        QFETCH(QStringList, leads);
+        const std::vector<WindingLeads> numbered =
+            windingLeads(std::span<const bool>(taps.constData(), size_t(taps.size())));
+        QStringList texts;
+        for (const WindingLeads &w : numbered)
+            texts << leadsText(w);
+        QCOMPARE(texts, leads);
+        QCOMPARE(leadsText(WindingLeads{}), QString());
+    }
+
+    // The steps at the bench, in the order they are done, and the same numbers on the
+    // drawing's legend.
+    void stepsFollowTheWindingOrder()
+    {
+        WindingCheckModel model;
+        buildWorkedCase(model);
+        const SheetPage page = windingSheetPage(windingSheetSourceOf(model, QString()));
+        QCOMPARE(rowsOf(page, QStringLiteral("Redoslijed namotavanja")),
+                 (QStringList{
+                     "1. Kalem: zid 1 mm, rubni razmak 0 mm na oba kraja svakog sloja.",
+                     "2. Primar: početak, izvod 1.",
+                     "3. Primar: 1152 navojka žicom 0.335 mm, 11 slojeva po 115 navojaka, u "
+                     "posljednjem sloju 2 navojka.",
+                     "4. Izolacija između slojeva 0.05 mm poslije svakog sloja osim posljednjeg.",
+                     "5. Primar: kraj, izvod 2.",
+                     "6. Izolacija između namotaja 0.3 mm.",
+                     "7. Sekundar 1: početak, izvod 3.",
+                     "8. Sekundar 1: 61 navojak žicom 1.06 mm, 2 sloja po 38 navojaka, u "
+                     "posljednjem sloju 23 navojka.",
+                     "9. Izolacija između slojeva 0.05 mm poslije svakog sloja osim posljednjeg.",
+                     "10. Sekundar 1: kraj, izvod 4.",
+                     "11. Izolacija između namotaja 0.3 mm.",
+                     "12. Sekundar 2: početak, izvod 5.",
+                     "13. Sekundar 2: 170 navojaka žicom 0.6 mm, 3 sloja po 66 navojaka, u "
+                     "posljednjem sloju 38 navojaka.",
+                     "14. Izolacija između slojeva 0.05 mm poslije svakog sloja osim "
+                     "posljednjeg.",
+                     "15. Sekundar 2: srednji izvod 6 poslije 85. navojka (2. sloj).",
+                     "16. Sekundar 2: kraj, izvod 7.",
+                     "17. Izolacija između namotaja 0.3 mm.",
+                     "18. Sekundar 3: početak, izvod 8.",
+                     "19. Sekundar 3: 45 navojaka žicom 0.53 mm, u jednom sloju.",
+                     "20. Sekundar 3: kraj, izvod 9.",
+                     "21. Izolacija preko namotaja 0.3 mm.",
+                 }));
+        QStringList legend;
+        for (const WindowSection::Winding &w : page.drawing.windings)
+            legend << leadsText(w.leads);
+        QCOMPARE(legend, (QStringList{"1–2", "3–4", "5–6–7", "8–9"}));
+        const QString described = describeWindowSection(page.drawing);
+        QVERIFY2(described.contains(QStringLiteral(
+                     "Sekundar 2: 3 sloja, 66 navojaka po sloju, srednji izvod, izvodi 5–6–7.")),
+                 qPrintable(described));
+    }
+
+    // Every number the sheet shows in the locale's form: the check's figures, the design's
+    // inputs, fields and cells as typed, the captions' constants, the drawing's labels.
+    void numbersFollowTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("foreign"); // a number written the other way
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("C") << "C"
+                           << "\\d,\\d"
+                           << QStringList{"Gustina struje: 2.5 A/mm^2",
+                                          "Izolacija između slojeva: 0.05 mm",
+                                          "Faktor slaganja limova: 0.95",
+                                          "Gubici lima (1.5 T, 50 Hz): 5.3 W/kg",
+                                          "Struja: 0.5 A=",
+                                          "Broj navojaka primara (proračun): 1151.15",
+                                          "4. Izolacija između slojeva 0.05 mm poslije svakog "
+                                          "sloja osim posljednjeg.",
+                                          "Žica 0.6 mm, Sekundar 2: 31.3 m",
+                                          "Žica 0.6 mm, masa: 78.7 g"};
+        QTest::newRow("bs_BA") << "bs_BA"
+                               << "\\d\\.\\d"
+                               << QStringList{"Gustina struje: 2,5 A/mm^2",
+                                              "Izolacija između slojeva: 0,05 mm",
+                                              "Faktor slaganja limova: 0,95",
+                                              "Gubici lima (1,5 T, 50 Hz): 5,3 W/kg",
+                                              "Struja: 0,5 A=",
+                                              "Broj navojaka primara (proračun): 1151,15",
+                                              "3. Primar: 1152 navojka žicom 0,335 mm, 11 slojeva "
+                                              "po 115 navojaka, u posljednjem sloju 2 navojka.",
+                                              "4. Izolacija između slojeva 0,05 mm poslije svakog "
+                                              "sloja osim posljednjeg.",
+                                              "Žica 0,6 mm, Sekundar 2: 31,3 m",
+                                              "Žica 0,6 mm, masa: 78,7 g",
+                                              "Popunjenost prozora: 78,05 %"};
+    }
+    void numbersFollowTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, foreign);
+        QFETCH(QStringList, rows);
+        QLocale::setDefault(QLocale(locale));
+        WindingCheckModel model;
+        buildWorkedCase(model);
+        const SheetPage page = windingSheetPage(windingSheetSourceOf(model, QString()));
+        QStringList all;
+        for (const SheetBlock &block : page.blocks)
+            all << rowsOf(page, block.heading);
+        all << describeWindowSection(page.drawing);
+        QStringList missing;
+        for (const QString &row : rows) {
+            if (!all.contains(row))
+                missing << row;
+        }
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(missing.join(u'\n') + QStringLiteral("\nnot in:\n") + all.join(u'\n')));
+        const QRegularExpression other(foreign);
+        QStringList wrong;
+        for (const QString &row : all) {
+            if (other.match(row).hasMatch())
+                wrong << row;
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+
+    // Each size once, with every winding wound with it; each strand has its leads' allowance.
+    void wireToBuyPerSize()
+    {
+        WindingCheckModel model;
+        buildWorkedCase(model);
+        // Two strands on the first secondary; the bridge's winding on the centre tap's wire.
+        SecondaryInput first = model.secondaries()[0];
+        first.strands = 2;
+        model.setSecondary(0, first);
+        SecondaryInput bridge = model.secondaries()[2];
+        for (size_t i = 0; i < StandardWires.size(); ++i) {
+            if (StandardWires[i].nominal == 0.6)
+                bridge.wire = int(i);
+        }
+        model.setSecondary(2, bridge);
+        QVERIFY(model.hasResult());
+        const SheetPage page = windingSheetPage(windingSheetSourceOf(model, QString()));
+        // Wound lengths 164.07, 20.33 (two strands), 31.08 and 8.69 m, each strand 0.3 m more
+        // and the centre-tapped one 0.45 m; grams as π/4 · d² · m · 8.89 g/cm³.
+        QCOMPARE(rowsOf(page, QStringLiteral("Žica za namotaje")),
+                 (QStringList{"Uz svaku žicu namotaja dodano je 15 cm za početak i 15 cm za kraj, "
+                              "i još 15 cm za srednji izvod.",
+                              "Žica 0.335 mm, Primar: 164.37 m", "Žica 0.335 mm, ukupno: 164.37 m",
+                              "Žica 0.335 mm, masa: 128.8 g",
+                              "Žica 0.75 mm, Sekundar 1, po žici (paralelnih žica: 2): 10.46 m",
+                              "Žica 0.75 mm, ukupno: 20.93 m", "Žica 0.75 mm, masa: 82.2 g",
+                              "Žica 0.6 mm, Sekundar 2: 31.53 m", "Žica 0.6 mm, Sekundar 3: 8.99 m",
+                              "Žica 0.6 mm, ukupno: 40.52 m", "Žica 0.6 mm, masa: 101.9 g",
+                              "Ukupna masa bakra: 308.4 g"}));
+    }
+
+    // The design's name heads the sheet: its file's name, or none yet.
+    void nameHeadsTheSheet_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("no file") << ""
+                                 << "Namotajni list: Bez naziva";
+        QTest::newRow("a design file") << "/home/ana/Ispravljač 2x12.namotix"
+                                       << "Namotajni list: Ispravljač 2x12";
+    }
+    void nameHeadsTheSheet()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, heading);
+        WindingCheckModel model;
+        buildWorkedCase(model, file);
+        QCOMPARE(sheetHeading(windingSheetPage(windingSheetSourceOf(model, QString()))), heading);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_WindingSheetContent)
+#include "tst_WindingSheetContent.moc"
