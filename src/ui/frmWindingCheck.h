@@ -31,7 +31,7 @@
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
-class QGroupBox;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -62,21 +62,19 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    QGroupBox *createWindingsGroup();
-    QGroupBox *createWindowGroup();
-    QGroupBox *createLoadGroup();
-    QGroupBox *createIronGroup();
-    QGroupBox *createTotalsGroup();
-    QGroupBox *createResultsGroup();
-    QGroupBox *createHeatGroup();
-    QGroupBox *createVoltageGroup();
+    QWidget *createWindingsGroup();
+    QWidget *createWindowGroup();
+    QWidget *createTotalsGroup();
+    QWidget *createIronGroup();
+    QWidget *createResultsGroup();
     QWidget *createSidePanel();
-    QGroupBox *createGroup(const QString &title, const QString &name, QGridLayout *grid);
-    QGridLayout *createGrid();
+    QWidget *createGroup(const QString &name, QLayout *layout);
+    QGridLayout *createGrid(int rowSpacing);
     QLabel *createCaption(const QString &text, const QString &name, const QString &tip);
     QLabel *createUnit(const QString &text, const QString &name);
     QLineEdit *addCoreField(QGridLayout *grid, int row, const FieldQuantity &quantity,
@@ -88,7 +86,11 @@ private:
     QPushButton *createCommand(const QString &text, const QString &name, const QString &tip);
     QLineEdit *createField(int field);
     void addField(QGridLayout *grid, int row, int field);
-    void addTotal(QGridLayout *grid, int row, int total);
+    // A caption, its value and its unit in three columns of `grid` from `column` on.
+    void addFigure(QGridLayout *grid, int row, int column, QLabel *caption, QLabel *value,
+                   QLabel *unit);
+    void addTotal(QGridLayout *grid, int row, int column, int total);
+    void addChoice(QGridLayout *grid, int row, QLabel *caption, QComboBox *choice);
     void buildResultColumns();
     void setTabOrder();
     void sizeToContent();
@@ -101,6 +103,7 @@ private:
     void removeSecondary();
     void moveSecondary(int by);
     void showRefusedFields(); // marked until the check takes them
+    void fitWrappedLines();
     void saveSheet();
     void printSheet();
 
@@ -156,6 +159,14 @@ private:
     QList<QLabel *> lblVoltageVerdict; // one per secondary
     QWidget *pnlVoltageVerdicts = nullptr;
     QLabel *lblMessage = nullptr;
+    QWidget *pnlSide = nullptr; // the drawing's column
+    // The verdicts' and the message's wrapped lines, with the lines each keeps room for.
+    struct WrappedLine
+    {
+        QLabel *label;
+        int lines;
+    };
+    QList<WrappedLine> m_wrapped;
     WindowSectionView *imgSection = nullptr;
     QPushButton *cmdSaveSheet = nullptr;
     QPushButton *cmdPrintSheet = nullptr;

@@ -17,10 +17,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -968,13 +969,14 @@ private Q_SLOTS:
         QVERIFY(window);
         QTRY_COMPARE(QApplication::activeWindow(), window);
         const QStringList order{
-            "cboCore",         "txtTongue",          "txtField0", "txtField1",     "txtStack",
-            "txtField2",       "txtField3",          "txtField4", "txtField5",     "txtField6",
-            "cboSteel",        "txtField7",          "txtField8", "cboInsulation", "tblWindings",
-            "cmdAddSecondary", "cmdRemoveSecondary", "cmdMoveUp", "cmdMoveDown",   "chkRecommended",
-            "cboCore"};
-        // From the window's first choice round through the fields, the table and its buttons;
-        // a disabled button is passed over.
+            "cboCore",     "cmdTakeCore",     "txtTongue",          "txtField0",
+            "txtField1",   "txtStack",        "txtField2",          "txtField3",
+            "txtField4",   "txtField5",       "txtField6",          "cboSteel",
+            "txtField7",   "txtField8",       "cboInsulation",      "chkRecommended",
+            "tblWindings", "cmdAddSecondary", "cmdRemoveSecondary", "cmdMoveUp",
+            "cmdMoveDown", "cboCore"};
+        // From the window's first choice down the fields, round to the table and its buttons
+        // on top; a disabled button is passed over.
         QStringList walked;
         for (int i = 0; i < order.size(); ++i) {
             walked << QApplication::focusWidget()->objectName();
@@ -1013,12 +1015,6 @@ private Q_SLOTS:
             QCOMPARE(
                 child<QLabel>(window, QStringLiteral("lblTotal%1").arg(t))->buddy()->objectName(),
                 QStringLiteral("lblTotalOut%1").arg(t));
-        // The sections stand in titled groups.
-        QStringList titles;
-        for (QGroupBox *group : window->findChildren<QGroupBox *>())
-            titles << group->title();
-        QCOMPARE(titles.size(), 8);
-        QVERIFY(!titles.contains(QString()));
     }
 
     // The drawing follows every recompute, and says in words what it shows.
@@ -1114,12 +1110,15 @@ private Q_SLOTS:
     void fitsTheScreenWithRoomForADrawing_data()
     {
         QTest::addColumn<qreal>("points");
-        QTest::newRow("DejaVu Sans 9 pt") << 9.0;
-        QTest::newRow("DejaVu Sans 11 pt") << 11.0;
+        QTest::addColumn<QSize>("least"); // the drawing's room on that screen
+        QTest::newRow("DejaVu Sans 9 pt") << 9.0 << Drawing;
+        // The larger figures take the width: the drawing keeps a narrower column.
+        QTest::newRow("DejaVu Sans 11 pt") << 11.0 << QSize(220, 220);
     }
     void fitsTheScreenWithRoomForADrawing()
     {
         QFETCH(qreal, points);
+        QFETCH(QSize, least);
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPointSizeF(points);
         QApplication::setFont(font);
@@ -1134,6 +1133,8 @@ private Q_SLOTS:
         QCOMPARE(table(window)->model()->rowCount(), 4);
         QVERIFY(window->width() <= available.width() && window->height() <= available.height());
 
+        // Once the window has taken the size of its new columns, the user makes it the screen's.
+        QCoreApplication::processEvents();
         const QSize room = Screen - QSize(0, TitleBar);
         window->resize(room);
         QCoreApplication::processEvents();
@@ -1155,8 +1156,9 @@ private Q_SLOTS:
                                   .arg(drawing->height())
                                   .arg(side->width())
                                   .arg(side->height());
-        QVERIFY2(drawing->width() == side->width() && drawing->width() >= Drawing.width() &&
-                     drawing->height() >= Drawing.height(),
+        QCOMPARE(window->size(), room);
+        QVERIFY2(drawing->width() == side->width() && drawing->width() >= least.width() &&
+                     drawing->height() >= least.height(),
                  qPrintable(sizes));
         QCOMPARE(save->y(), print->y());
         QVERIFY(save->x() + save->width() <= print->x());
@@ -1168,6 +1170,81 @@ private Q_SLOTS:
         QVERIFY2(
             drawing->width() > before.width() && drawing->height() > before.height(),
             qPrintable(QStringLiteral("%1 x %2").arg(drawing->width()).arg(drawing->height())));
+    }
+
+    // The whole window at once on a 1280 × 680 client area with the menu bar on top, at the
+    // desktop font and at 11 pt, with the design's secondary alone and with the worked case's
+    // three: nothing to scroll to.
+    void showsEverythingWithoutScrolling_data()
+    {
+        QTest::addColumn<qreal>("points");
+        QTest::addColumn<int>("secondaries");
+        QTest::newRow("9 pt, one secondary") << 9.0 << 1;
+        QTest::newRow("9 pt, three secondaries") << 9.0 << 3;
+        QTest::newRow("11 pt, one secondary") << 11.0 << 1;
+        QTest::newRow("11 pt, three secondaries") << 11.0 << 3;
+    }
+    void showsEverythingWithoutScrolling()
+    {
+        QFETCH(qreal, points);
+        QFETCH(int, secondaries);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        // As the check opens, winding the recommended turns.
+        openMain();
+        calculate({"230", "12", "3", "3"});
+        frmWindingCheck *window = openCheck();
+        QVERIFY(window);
+        if (window->font().family() != font.family())
+            QSKIP("the windows keep their own font on this desktop");
+        QVERIFY(child<QCheckBox>(window, QStringLiteral("chkRecommended"))->isChecked());
+        // The worked case: 12 V AC 2 A, a centre-tap rectifier and a bridge, whose load kinds
+        // are the table's widest.
+        const QList<QStringList> worked{{"20", "0.5"}, {"9", "0.3"}};
+        for (int s = 1; s < secondaries; ++s) {
+            click(window, "cmdAddSecondary");
+            pickCell(window, 1 + s, Kind,
+                     int(s == 1 ? SecondaryLoad::CentreTapRectifier : SecondaryLoad::Bridge));
+            typeCell(window, 1 + s, Voltage, worked[s - 1][0]);
+            typeCell(window, 1 + s, Load, worked[s - 1][1]);
+        }
+        QCOMPARE(table(window)->model()->rowCount(), 1 + secondaries);
+        QVERIFY(!results(window).isEmpty());
+
+        // The menu bar the window carries, or one of its size at the window's font.
+        QMenuBar standIn;
+        standIn.setFont(window->font());
+        standIn.addMenu(QStringLiteral("Datoteka"));
+        auto *bar = window->findChild<QMenuBar *>();
+        const int menu = bar ? 0 : standIn.sizeHint().height();
+        QCoreApplication::processEvents();
+        auto *area = child<QScrollArea>(window, QStringLiteral("scrContent"));
+        QWidget *content = area->widget();
+        content->layout()->activate();
+        const QSize wanted = content->sizeHint() + QSize(0, menu);
+        const QString sizes = QStringLiteral("content %1 x %2 with a menu bar of %3")
+                                  .arg(content->sizeHint().width())
+                                  .arg(content->sizeHint().height())
+                                  .arg(menu);
+        QVERIFY2(wanted.width() <= Screen.width() && wanted.height() <= Screen.height(),
+                 qPrintable(sizes));
+
+        window->resize(Screen - QSize(0, menu));
+        QCoreApplication::processEvents();
+        QVERIFY2(!area->horizontalScrollBar()->isVisible() &&
+                     !area->verticalScrollBar()->isVisible(),
+                 qPrintable(sizes));
+        QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(area->verticalScrollBar()->maximum(), 0);
+        // Every figure lies inside the client area.
+        const QRect shown = area->viewport()->rect();
+        for (QLabel *label : content->findChildren<QLabel *>()) {
+            if (!label->isVisible())
+                continue;
+            const QRect at(label->mapTo(area->viewport(), QPoint(0, 0)), label->size());
+            QVERIFY2(shown.contains(at), qPrintable(label->objectName()));
+        }
     }
 };
 
