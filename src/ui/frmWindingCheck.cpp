@@ -996,8 +996,9 @@ void frmWindingCheck::showVerdicts()
             at < texts.secondaries.size() ? texts.secondaries[at].verdict.severity : Severity::None;
         showColour(lblVoltageVerdict[s], severity, palette());
     }
-    // A secondary that cannot give its load is told in red; other hints in the text colour.
-    showColour(lblMessage, texts.alarm ? Severity::Bad : Severity::None, palette());
+    // The line names a value or gives a hint, in the text colour; a secondary that cannot give
+    // its load is told in red on its own line.
+    showColour(lblMessage, Severity::None, palette());
 }
 
 void frmWindingCheck::showRefusedFields()

@@ -41,8 +41,8 @@ const QString NearText = QStringLiteral("Zagrijavanje je blizu granice klase izo
 const QString OverText = QStringLiteral("Transformator će se pregrijati!");
 const QString NoRoomText =
     QStringLiteral("U sloj ne stane nijedan navojak: smanjite rubni razmak ili zid kalema.");
-const QString TooMuchDropText =
-    QStringLiteral("Pad napona je veći od napona sekundara: namotaj ne može dati ovu struju.");
+const QString TooMuchDropText = QStringLiteral(
+    "Sekundar 1: pad napona je veći od napona namotaja; namotaj ne može dati ovu struju.");
 
 const QString EstimateText =
     QStringLiteral("Namotaji ne stanu u prozor: zagrijavanje i napon su samo procjena.");
@@ -568,25 +568,31 @@ private Q_SLOTS:
     }
 
     // 0.24 W at 1000 V on a 0.7 × 0.7 cm core: a load of 0.24 mA filled in with its digits,
-    // a drop past the no-load voltage in red, no room for a turn in the text colour; every
-    // value label holds the widest figure the check shows.
+    // a drop past the no-load voltage in red on the secondary's own line, no room for a turn
+    // in the text colour on the line under the results; every value label holds the widest
+    // figure the check shows.
     void showsWhatATinyWindingGives_data()
     {
         QTest::addColumn<int>("field"); // -1: as filled in, -2: the load's cell
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("loaded");
+        QTest::addColumn<QString>("line"); // the label that says it
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("red");
         // 0.020 mm secondary and 0.024 mm primary wire: 607.595 V of 999.984 V under load.
         QTest::newRow("as filled in") << -1 << QString() << "0.00024"
-                                      << "607.595" << QString() << false;
-        QTest::newRow("3 mA drop more than 1000 V") << -2 << "0.003"
-                                                    << "0.003"
-                                                    << "—" << TooMuchDropText << true;
+                                      << "607.595"
+                                      << "lblMessage" << QString() << false;
+        QTest::newRow("3 mA drop more than 1000 V")
+            << -2 << "0.003"
+            << "0.003"
+            << "—"
+            << "lblVoltageVerdict0" << TooMuchDropText << true;
         QTest::newRow("margins leave no room") << int(FieldMargin) << "4.7"
                                                << "0.00024"
-                                               << "—" << NoRoomText << false;
+                                               << "—"
+                                               << "lblMessage" << NoRoomText << false;
     }
     void showsWhatATinyWindingGives()
     {
@@ -594,6 +600,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, current);
         QFETCH(QString, loaded);
+        QFETCH(QString, line);
         QFETCH(QString, message);
         QFETCH(bool, red);
         openMain();
@@ -608,9 +615,13 @@ private Q_SLOTS:
             typeCell(window, 1, Load, typed);
         QCOMPARE(value(window, 1, Current), current);
         QCOMPARE(this->loaded(window), loaded);
-        auto *line = child<QLabel>(window, QStringLiteral("lblMessage"));
-        QCOMPARE(line->text(), message);
-        const QColor colour = line->palette().color(QPalette::WindowText);
+        auto *said = child<QLabel>(window, line);
+        QVERIFY(said);
+        QCOMPARE(said->text(), message);
+        QVERIFY(said->isVisible() || message.isEmpty());
+        if (line != u"lblMessage")
+            QCOMPARE(text(window, QStringLiteral("lblMessage")), QString());
+        const QColor colour = said->palette().color(QPalette::WindowText);
         const QColor plain = window->palette().color(QPalette::WindowText);
         QCOMPARE(colour != plain, red);
         if (red)
