@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -33,6 +32,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 
@@ -1003,6 +1003,14 @@ void frmWindingCheck::showVerdicts()
 
 void frmWindingCheck::showRefusedFields()
 {
+    using CoreField = WindingCheckModel::CoreField;
+    for (const auto &[field, edit, quantity] :
+         {std::tuple{CoreField::Tongue, txtTongue, &TongueQuantity},
+          std::tuple{CoreField::Stack, txtStack, &StackQuantity}})
+        markField(edit,
+                  fieldFaultText(m_model->coreFieldFault(field), m_model->coreFieldRange(field),
+                                 quantity->unit),
+                  quantity->tip, palette());
     for (int i = 0; i < WindingFieldCount; ++i) {
         const FieldQuantity &quantity = WindingFieldTable[i];
         markField(txtField[i],

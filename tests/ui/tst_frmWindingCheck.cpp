@@ -786,6 +786,96 @@ private Q_SLOTS:
         QCOMPARE(edit->accessibleDescription(), QString());
     }
 
+    // A refused tongue or stack is marked and named as any other field, with the values the
+    // chosen core takes: the stack from half its tongue to ten times it (EI30: 10 mm, so 5 to
+    // 100 mm; the typed 30 mm tongue: 15 to 300 mm).
+    void refusedCoreSizeIsMarked_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("core");       // the choice's entry: 1 EI30, 26 the user's own sizes
+        QTest::addColumn<QString>("tongue"); // typed first, for the user's own core
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("fault");
+
+        QTest::newRow("own core, thin tongue") << "C" << 26 << ""
+                                               << "txtTongue"
+                                               << "0.5"
+                                               << "Srednji stup: od 1 do 1000 mm."
+                                               << "Izvan raspona: od 1 do 1000 mm.";
+        QTest::newRow("own core, emptied tongue") << "bs_BA" << 26 << ""
+                                                  << "txtTongue"
+                                                  << ""
+                                                  << "Srednji stup: od 1 do 1000 mm."
+                                                  << "Upišite vrijednost: od 1 do 1000 mm.";
+        QTest::newRow("own core, stack past ten tongues") << "C" << 26 << "30"
+                                                          << "txtStack"
+                                                          << "301"
+                                                          << "Visina paketa: od 15 do 300 mm."
+                                                          << "Izvan raspona: od 15 do 300 mm.";
+        QTest::newRow("EI30, stack below half its tongue") << "bs_BA" << 1 << ""
+                                                           << "txtStack"
+                                                           << "4.9"
+                                                           << "Visina paketa: od 5 do 100 mm."
+                                                           << "Izvan raspona: od 5 do 100 mm.";
+        QTest::newRow("EI30, lone point stack") << "C" << 1 << ""
+                                                << "txtStack"
+                                                << "."
+                                                << "Visina paketa: od 5 do 100 mm."
+                                                << "Nije broj: od 5 do 100 mm.";
+    }
+    void refusedCoreSizeIsMarked()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, core);
+        QFETCH(QString, tongue);
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, line);
+        QFETCH(QString, fault);
+        LocaleScope scope(locale);
+        frmWindingCheck *window = openChecked3x3();
+        QVERIFY(window);
+        auto *choice = child<QComboBox>(window, QStringLiteral("cboCore"));
+        pick(choice, core);
+        QCOMPARE(choice->currentIndex(), core);
+        const auto retype = [](QLineEdit *edit, const QString &typed) {
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClicks(edit, typed);
+        };
+        if (!tongue.isEmpty())
+            retype(child<QLineEdit>(window, QStringLiteral("txtTongue")), tongue);
+        auto *edit = child<QLineEdit>(window, name);
+        QVERIFY(!edit->isReadOnly());
+        QVERIFY(!results(window).isEmpty());
+        const QString before = edit->text();
+        const QString tip = edit->toolTip();
+        const QColor base = window->palette().color(QPalette::Base);
+        QCOMPARE(edit->palette().color(QPalette::Base), base);
+
+        retype(edit, typed);
+        QCOMPARE(text(window, QStringLiteral("lblMessage")), line);
+        QCOMPARE(results(window), QString());
+        QVERIFY(edit->palette().color(QPalette::Base) != base);
+        QCOMPARE(edit->toolTip(), fault + u'\n' + tip);
+        QCOMPARE(edit->accessibleDescription(), fault);
+        for (const char *other : {"txtTongue", "txtStack"}) {
+            if (name != QLatin1String(other))
+                QCOMPARE(
+                    child<QLineEdit>(window, QLatin1String(other))->palette().color(QPalette::Base),
+                    base);
+        }
+
+        retype(edit, before);
+        QCOMPARE(text(window, QStringLiteral("lblMessage")), QString());
+        QVERIFY(!results(window).isEmpty());
+        QCOMPARE(edit->palette().color(QPalette::Base), base);
+        QCOMPARE(edit->toolTip(), tip);
+    }
+
     // A refused cell of the table of windings is named with its winding, in the locale's
     // decimals; a taken value takes the line off.
     void lineNamesARefusedCell_data()
