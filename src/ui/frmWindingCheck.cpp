@@ -4,6 +4,7 @@
 #include "commands/SheetCommands.h"
 #include "core/WindingTableModel.h"
 #include "documents/WindingSheetContent.h"
+#include "ui/RefusedCellColours.h"
 #include "ui/WindingDelegate.h"
 #include "widgets/Controls.h"
 #include "widgets/FieldMark.h"
@@ -432,7 +433,10 @@ QWidget *frmWindingCheck::createWindingsGroup()
     tblWindings->setObjectName(QStringLiteral("tblWindings"));
     tblWindings->setAccessibleName(QStringLiteral("Namotaji"));
     tblWindings->setToolTip(WindingsTip);
-    tblWindings->setModel(m_table);
+    // A refused cell in the colours of a refused field.
+    auto *coloured = new RefusedCellColours(tblWindings, tblWindings);
+    coloured->setSourceModel(m_table);
+    tblWindings->setModel(coloured);
     tblWindings->setItemDelegate(new WindingDelegate(tblWindings));
     tblWindings->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblWindings->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -842,7 +846,7 @@ int frmWindingCheck::selectedRow() const
 
 void frmWindingCheck::selectRow(int row)
 {
-    const QModelIndex at = m_table->index(row, ColumnName);
+    const QModelIndex at = tblWindings->model()->index(row, ColumnName);
     tblWindings->setCurrentIndex(at);
     tblWindings->selectionModel()->select(at, QItemSelectionModel::ClearAndSelect |
                                                   QItemSelectionModel::Rows);

@@ -903,6 +903,69 @@ private Q_SLOTS:
         QVERIFY(!results(window).isEmpty());
     }
 
+    // A refused cell of the table is coloured as a refused field is, its text readable on it,
+    // and its tooltip opens with what is wrong; a taken value takes it all off.
+    void refusedCellIsColoured_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("voltage below 0.1 V") << Voltage << "0.05"
+                                             << "Izvan raspona: od 0.1 do 10000 V.";
+        QTest::newRow("emptied load") << Load << ""
+                                      << "Upišite vrijednost: od 0.0001 do 10000 A.";
+        // The spin box keeps to its range; a file may bring any number.
+        QTest::newRow("no strands") << Strands << "0"
+                                    << "Izvan raspona: cijeli broj od 1 do 20.";
+    }
+    void refusedCellIsColoured()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, fault);
+        frmWindingCheck *window = openChecked3x3();
+        QVERIFY(window);
+        QTableView *view = table(window);
+        QAbstractItemModel *rows = view->model();
+        const QModelIndex at = rows->index(1, column);
+        const QString tip = at.data(Qt::ToolTipRole).toString();
+        const QString before = at.data(Qt::EditRole).toString();
+        const auto coloured = [rows] {
+            QStringList cells;
+            for (int row = 0; row < rows->rowCount(); ++row) {
+                for (int c = 0; c < rows->columnCount(); ++c) {
+                    if (rows->index(row, c).data(Qt::BackgroundRole).isValid())
+                        cells << QStringLiteral("%1,%2").arg(row).arg(c);
+                }
+            }
+            return cells;
+        };
+        QCOMPARE(coloured(), QStringList());
+
+        if (column == Strands)
+            QVERIFY(rows->setData(at, typed.toInt()));
+        else
+            typeCell(window, 1, column, typed);
+        QCOMPARE(coloured(), QStringList{QStringLiteral("1,%1").arg(column)});
+        QCOMPARE(at.data(Qt::ToolTipRole).toString(), fault + u'\n' + tip);
+        const QColor background = at.data(Qt::BackgroundRole).value<QBrush>().color();
+        const QColor foreground = at.data(Qt::ForegroundRole).value<QBrush>().color();
+        QVERIFY2(contrastRatio(foreground, background) >= 4.5,
+                 qPrintable(foreground.name() + u' ' + background.name()));
+        // The colour of a refused field of the same window.
+        type(window, FieldAmbient, QStringLiteral("101"));
+        QCOMPARE(field(window, FieldAmbient)->palette().color(QPalette::Base), background);
+        type(window, FieldAmbient, QStringLiteral("40"));
+
+        if (column == Strands)
+            QVERIFY(rows->setData(at, before.toInt()));
+        else
+            typeCell(window, 1, column, before);
+        QCOMPARE(coloured(), QStringList());
+        QCOMPARE(at.data(Qt::ToolTipRole).toString(), tip);
+        QVERIFY(!results(window).isEmpty());
+    }
+
     // With several refused values the line names the first in reading order: the table of
     // windings on top, then the left column top to bottom.
     void lineNamesTheFirstRefusedField()
