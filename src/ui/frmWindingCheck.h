@@ -3,20 +3,22 @@
 //
 // The design window hands over each successful design and each reset (setDesign). On top, the
 // table of windings in winding order (WindingTableModel over the window's WindingCheckModel,
-// edited through WindingDelegate): the primary, then one to eight secondaries with their
-// names, voltages, loads and kinds, strands, centre taps and wires; buttons beside it add,
-// remove and move secondaries, and a check box winds them with the recommended turns. Under
-// it three columns, read left to right: the fields of the window, the bobbin, the lamination
-// and the room with the iron they give and what all windings take together; each winding's
-// figures in a column of its own; then
-// the drawing with the sheet's two commands under it, heat and voltage. Every change is
-// written into the model, which checks again; the window then shows what the model holds,
-// and the drawing and the sheet are made from the model too. Nothing is asked of the user, so
-// a bad field or cell only empties the results; a refused field is marked, and the line under
-// the results names the first refused value with the values it takes.
+// edited through WindingDelegate, a refused cell coloured as a refused field): the primary,
+// then one to eight secondaries with their names, voltages, loads and kinds, strands, centre
+// taps and wires; buttons beside it add, remove and move secondaries, and beside them stands
+// what all windings take together with the heat it gives. Under them three columns, read left
+// to right: the fields of the core, the bobbin, the iron and the room, with the check box that
+// winds the recommended turns; each winding's figures in a column of its own, the iron's and
+// the efficiency under them; then the drawing with the sheet's two commands, the verdicts,
+// a line for each secondary whose voltage has something to say, and the line that names the
+// first refused value with the values it takes. Every change is written into the model,
+// which checks again; the window then shows what the model holds, and the drawing and the
+// sheet are made from the model too. Nothing is asked of the user, so a bad field or cell
+// only empties the results and is marked.
 //
-// The window can be resized; the drawing takes what the other columns leave it, and the whole
-// content scrolls when the window is smaller than it.
+// The figures are plain text without frames, so that the whole window fits a 1280 × 680
+// screen at 11 pt with three secondaries. The window can be resized; the drawing takes what
+// the other columns leave it, and the whole content scrolls when the window is smaller.
 #pragma once
 
 #include "core/WindingCheckModel.h"
