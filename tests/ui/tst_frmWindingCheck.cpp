@@ -952,6 +952,22 @@ private Q_SLOTS:
         const QColor foreground = at.data(Qt::ForegroundRole).value<QBrush>().color();
         QVERIFY2(contrastRatio(foreground, background) >= 4.5,
                  qPrintable(foreground.name() + u' ' + background.name()));
+        // Painted so in the row just edited, which stays selected.
+        QVERIFY(view->selectionModel()->isRowSelected(1, {}));
+        // With the pointer off the cell, which the style would tint.
+        QTest::mouseMove(view->viewport(), view->visualRect(rows->index(0, Name)).center());
+        const QImage shown = view->viewport()->grab().toImage();
+        // Left of the right-aligned number: red, where the row's other cells take the
+        // selection's colour (the current cell's own tint may lie over it).
+        const auto painted = [&](int c) {
+            const QRect cell = view->visualRect(rows->index(1, c));
+            return shown.pixelColor(QPoint(cell.left() + 4, cell.center().y()) *
+                                    shown.devicePixelRatio());
+        };
+        const QColor mark = painted(column);
+        QVERIFY2(mark.red() > mark.green() + 30 && mark.red() > mark.blue() + 30,
+                 qPrintable(mark.name()));
+        QCOMPARE(painted(Name), view->palette().color(QPalette::Highlight));
         // The colour of a refused field of the same window.
         type(window, FieldAmbient, QStringLiteral("101"));
         QCOMPARE(field(window, FieldAmbient)->palette().color(QPalette::Base), background);
