@@ -155,6 +155,34 @@ std::optional<int> WindingCheckModel::firstRefusedField() const
     return std::nullopt;
 }
 
+FieldRange WindingCheckModel::coreFieldRange(CoreField field) const
+{
+    if (field == CoreField::Tongue)
+        return TongueQuantity.range;
+    // The stack's range follows the tongue it is stacked on, when that tongue is known.
+    std::optional<double> tongue;
+    if (m_input.core >= 0 && m_input.core < LaminationCount)
+        tongue = StandardLaminations[m_input.core].tongue;
+    else if (m_input.core == CustomCore)
+        tongue = fieldValue(TongueQuantity.range, m_input.tongue);
+    FieldRange range = StackQuantity.range;
+    if (tongue) {
+        range.low = std::max(range.low, LeastStackInTongues * *tongue);
+        range.high = std::min(range.high, MostStackInTongues * *tongue);
+        range.lowIncluded = true;
+    }
+    return range;
+}
+
+FieldFault WindingCheckModel::coreFieldFault(CoreField field) const
+{
+    if (field == CoreField::Tongue)
+        return m_input.core == CustomCore ? ::fieldFault(TongueQuantity.range, m_input.tongue)
+                                          : FieldFault::None;
+    return m_input.core == CoreFromDesign ? FieldFault::None
+                                          : ::fieldFault(coreFieldRange(field), m_input.stack);
+}
+
 FieldFault WindingCheckModel::cellFault(int winding, int column) const
 {
     const FieldQuantity &quantity = WindingColumns[column];
@@ -341,10 +369,24 @@ void WindingCheckModel::recalculateUnmodified()
             m_texts.message = refusedFieldLine(
                 QStringLiteral("%1: %2:").arg(name, windingColumnCaption(cell->column)),
                 quantity.range, quantity.unit);
-        } else if (const std::optional<int> refused = firstRefusedField()) {
-            const FieldQuantity &quantity = WindingFieldTable[*refused];
-            m_texts.message =
-                refusedFieldLine(windingFieldCaption(*refused), quantity.range, quantity.unit);
+        } else {
+            // The left column top to bottom: the tongue above the window, the stack under it.
+            const auto coreLine = [this](CoreField field, const FieldQuantity &quantity) {
+                return coreFieldFault(field) == FieldFault::None
+                           ? QString()
+                           : refusedFieldLine(quantity.caption, coreFieldRange(field),
+                                              quantity.unit);
+            };
+            QString line = coreLine(CoreField::Tongue, TongueQuantity);
+            for (int i = 0; line.isEmpty() && i < WindingFieldCount; ++i) {
+                if (i == FieldBobbinWall)
+                    line = coreLine(CoreField::Stack, StackQuantity);
+                if (line.isEmpty() && fieldFault(i) != FieldFault::None)
+                    line = refusedFieldLine(windingFieldCaption(i), WindingFieldTable[i].range,
+                                            WindingFieldTable[i].unit);
+            }
+            if (!line.isEmpty())
+                m_texts.message = line;
         }
     }
     m_windings.clear();

@@ -79,6 +79,16 @@ public:
     FieldFault fieldFault(int i) const;
     // The first field in reading order that the check refuses.
     std::optional<int> firstRefusedField() const;
+    // The tongue and the stack as the chosen core reads them: the tongue is typed for the
+    // user's own core only, the stack for any core but the design's, from half the tongue to
+    // ten times it; None for a value the core does not read.
+    enum class CoreField
+    {
+        Tongue,
+        Stack,
+    };
+    FieldFault coreFieldFault(CoreField field) const;
+    FieldRange coreFieldRange(CoreField field) const;
     // What is wrong with winding k's cell in `column` (its voltage, current or strands; the
     // primary's voltage and current come from the design and are never refused).
     FieldFault cellFault(int winding, int column) const;

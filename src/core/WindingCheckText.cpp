@@ -16,8 +16,6 @@ const QString ThickWireText =
     QStringLiteral("Žica je deblja od najveće standardne: povećajte broj paralelnih žica.");
 const QString NoRoomText =
     QStringLiteral("U sloj ne stane nijedan navojak: smanjite rubni razmak ili zid kalema.");
-const QString DropText =
-    QStringLiteral("Pad napona je veći od napona sekundara: namotaj ne može dati ovu struju.");
 // By kind, then by severity good, caution, bad.
 const std::array<std::array<QString, 3>, 2> VerdictTexts{{
     {QStringLiteral("Namotaji stanu u prozor."), QStringLiteral("Namotaji stanu, ali tijesno."),
@@ -121,9 +119,7 @@ SecondaryTexts secondaryTexts(const SecondaryVoltages &s, const QString &name)
     for (int i = 0; i < SecondaryRowCount; ++i)
         t.rows[i] = shown(values[i], SecondaryRows[i]);
     t.verdict = s.verdict;
-    // A drop past the no-load voltage is told on the line under the results.
-    if (s.verdict.kind != Verdict::Kind::DropTooLarge)
-        t.verdictText = verdictText(s.verdict, name);
+    t.verdictText = verdictText(s.verdict, name);
     return t;
 }
 
@@ -146,12 +142,11 @@ WindingCheckTexts formatWindingCheck(const WindingCheckFigures &r, const QString
 
     for (const WindingFigures &w : r.windings)
         t.rows.push_back(windingTexts(w));
-    bool drop = false;
+    // Every secondary that cannot give its load says so on a line of its own.
     for (size_t k = 0; k < r.secondaries.size(); ++k) {
         const qsizetype i = static_cast<qsizetype>(k);
         const QString name = i < names.size() ? names[i] : defaultSecondaryName(int(i) + 1);
         t.secondaries.push_back(secondaryTexts(r.secondaries[k], name));
-        drop = drop || r.secondaries[k].dropTooLarge;
     }
 
     t.iron[IronSection] = shown(r.ironSection, IronRows[IronSection]);
@@ -176,9 +171,6 @@ WindingCheckTexts formatWindingCheck(const WindingCheckFigures &r, const QString
         t.message = ThickWireText;
     } else if (r.noRoomInLayer) {
         t.message = NoRoomText;
-    } else if (drop) {
-        t.message = DropText;
-        t.alarm = true;
     }
     return t;
 }

@@ -32,7 +32,6 @@ struct WindingCheckTexts
     QString heatVerdict;
     bool estimateOnly = false; // heat and voltage figures are shown greyed
     QString message;           // the line below the results: empty state, bad field or winding hint
-    bool alarm = false;        // the message says a secondary cannot give its load: shown in red
 };
 
 // A verdict in words; empty for none. A secondary's voltage verdict names its winding.

@@ -2,6 +2,7 @@
 #include "core/WindingTableModel.h"
 
 #include "core/DecimalText.h"
+#include "core/FieldFault.h"
 #include "core/WindingSetText.h"
 
 namespace {
@@ -55,8 +56,14 @@ QVariant WindingTableModel::data(const QModelIndex &index, int role) const
         return {};
     const int row = index.row();
     const int column = index.column();
-    if (role == Qt::ToolTipRole)
-        return WindingColumns[column].tip;
+    if (role == FaultRole || role == Qt::ToolTipRole) {
+        const FieldQuantity &quantity = WindingColumns[column];
+        const QString fault =
+            fieldFaultText(m_model->cellFault(row, column), quantity.range, quantity.unit);
+        if (role == FaultRole)
+            return fault;
+        return fault.isEmpty() ? quantity.tip : fault + u'\n' + quantity.tip;
+    }
     if (role == Qt::TextAlignmentRole) {
         const bool number =
             column == ColumnVoltage || column == ColumnCurrent || column == ColumnStrands;

@@ -7,7 +7,9 @@
 // Texts show in the user's locale with their unit ("12 V", "0,5 A="); the edit role gives a
 // voltage or current typed with a point, the load kind and the wire as numbers (the wire's
 // index in the standard table, AutomaticWire for the automatic choice), the strands as a
-// whole number, the centre tap as a check state.
+// whole number, the centre tap as a check state. A cell the check refuses (a voltage, a current
+// or the strands) tells what is wrong and the values it takes in FaultRole, and its tooltip
+// opens with the same; the window colours it as it marks a refused field.
 #pragma once
 
 #include "core/WindingCheckModel.h"
@@ -19,6 +21,10 @@ class WindingTableModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
+    // What is wrong with a refused cell and the values it takes ("Izvan raspona: od 0,0001 do
+    // 10000 A."); empty for a cell the check takes.
+    static constexpr int FaultRole = Qt::UserRole + 1;
+
     explicit WindingTableModel(WindingCheckModel *model, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;

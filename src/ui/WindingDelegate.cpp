@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStyle>
 
 namespace {
 
@@ -110,4 +111,13 @@ void WindingDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionVi
                                            const QModelIndex &) const
 {
     editor->setGeometry(option.rect);
+}
+
+void WindingDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    // A refused cell keeps its mark in the selected row: the row just edited is the one the
+    // user must see it in.
+    if (!index.data(WindingTableModel::FaultRole).toString().isEmpty())
+        option->state &= ~QStyle::State_Selected;
 }

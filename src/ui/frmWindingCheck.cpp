@@ -5,6 +5,7 @@
 #include "core/WindingTableModel.h"
 #include "documents/WindingSheetContent.h"
 #include "ui/DesignFileMenu.h"
+#include "ui/RefusedCellColours.h"
 #include "ui/WindingDelegate.h"
 #include "widgets/Controls.h"
 #include "widgets/FieldMark.h"
@@ -19,7 +20,6 @@
 #include <QDate>
 #include <QEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,6 +35,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 
@@ -43,11 +44,13 @@ constexpr int FieldHeight = 21;
 constexpr int FieldLength = 10;
 // The table shows this many windings before it scrolls: the primary and three secondaries.
 constexpr int TableRowsShown = 4;
-constexpr int ValueHeight = 21;
-constexpr int RowSpacing = 2;
+constexpr int RowSpacing = 2;    // between fields
+constexpr int FigureSpacing = 1; // between rows of figures, which have no frame to keep apart
 constexpr int ColumnSpacing = 6;
-constexpr int GroupMargin = 6;  // inside a group, around its rows
-constexpr int GroupSpacing = 4; // between the groups of a column
+constexpr int FigureColumnSpacing = 4; // between the windings' columns of figures
+constexpr int GroupSpacing = 4;        // between the parts of a column
+constexpr int PanelSpacing = 8;        // between the columns
+constexpr int ContentMargin = 6;
 
 // The widest figure the check shows: ten digits and the decimal separator, a resistance of
 // hundreds of kilohms to four decimals (the check refuses anything wider).
@@ -99,8 +102,12 @@ const QString SaveSheetTip = QStringLiteral(
     "Namotajni list (PDF, jedna A4 stranica): proračun, namotaji redom namotavanja, presjek "
     "prozora, popunjenost, žica, gubici i napon, kako ih prozor pokazuje.");
 const QString PrintSheetTip = QStringLiteral("Namotajni list na štampaču koji izaberete.");
-// The drawing's least size, in lines of the window's text: its labels and a readable window.
-constexpr int DrawingLines = 12;
+// The drawing's least size, in lines of the window's text: its labels and a readable window,
+// taller than wide as the window is.
+constexpr int DrawingLines = 10;
+constexpr int DrawingHeightLines = 13;
+// Its width as the window opens, where the screen has the room.
+constexpr int DrawingOpenLines = 20;
 
 // The verdict's icon as the style draws a message box's, at the height of a line of text.
 void showIcon(QLabel *icon, Severity severity)
@@ -154,36 +161,42 @@ frmWindingCheck::frmWindingCheck(const Desktop &desktop, QWidget *parent)
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("pnlContent"));
 
+    // On top the table of windings and, beside it, what the windings take together; under
+    // them the fields, each winding's figures with the iron's under them, and the drawing
+    // with its verdicts. No group carries a title: the captions say what each figure is, and
+    // the room goes to the figures.
+    auto *top = new QHBoxLayout;
+    top->setSpacing(PanelSpacing);
+    top->addWidget(createWindingsGroup());
+    top->addStretch(1);
+    top->addWidget(createTotalsGroup(), 0, Qt::AlignTop);
+
     auto *left = new QVBoxLayout;
     left->setSpacing(GroupSpacing);
     left->addWidget(createWindowGroup());
-    left->addWidget(createLoadGroup());
-    left->addWidget(createIronGroup());
-    left->addWidget(createTotalsGroup());
-    lblMessage = new QLabel(content);
-    lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    lblMessage->setTextFormat(Qt::PlainText);
-    lblMessage->setWordWrap(true);
-    lblMessage->setMinimumHeight(2 * QFontMetrics(lblMessage->font()).lineSpacing());
-    left->addWidget(lblMessage);
+    chkRecommended = new QCheckBox(QStringLiteral("Namotaj preporučenim brojem navojaka"));
+    chkRecommended->setObjectName(QStringLiteral("chkRecommended"));
+    chkRecommended->setToolTip(RecommendedTip);
+    connect(chkRecommended, &QCheckBox::toggled, m_model, &WindingCheckModel::setRecommendedTurns);
+    left->addWidget(chkRecommended);
     left->addStretch(1);
 
     auto *middle = new QVBoxLayout;
+    middle->setSpacing(GroupSpacing);
     middle->addWidget(createResultsGroup());
+    middle->addWidget(createIronGroup());
     middle->addStretch(1);
 
     auto *columns = new QHBoxLayout;
-    columns->setSpacing(6);
+    columns->setSpacing(PanelSpacing);
     columns->addLayout(left);
     columns->addLayout(middle);
     columns->addWidget(createSidePanel(), 1);
-    columns->setStretch(0, 0);
-    columns->setStretch(1, 0);
 
     auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setContentsMargins(ContentMargin, ContentMargin, ContentMargin, ContentMargin);
     layout->setSpacing(GroupSpacing);
-    layout->addWidget(createWindingsGroup());
+    layout->addLayout(top);
     layout->addLayout(columns, 1);
 
     // A window smaller than its content scrolls; a larger one gives the drawing the room.
@@ -254,6 +267,10 @@ void frmWindingCheck::sizeToContent()
     QWidget *content = scrContent->widget();
     content->layout()->activate();
     QSize wanted = content->sizeHint().expandedTo(content->minimumSizeHint());
+    // The content asks for the drawing's least room; where the screen has more, the drawing
+    // opens larger.
+    const int line = QFontMetrics(imgSection->font()).height();
+    wanted.rwidth() += qMax(0, DrawingOpenLines * line - pnlSide->sizeHint().width());
     const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!shown) {
         resize(wanted);
@@ -270,21 +287,20 @@ void frmWindingCheck::sizeToContent()
     move(frame.topLeft());
 }
 
-QGridLayout *frmWindingCheck::createGrid()
+QGridLayout *frmWindingCheck::createGrid(int rowSpacing)
 {
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(ColumnSpacing);
-    grid->setVerticalSpacing(RowSpacing);
-    grid->setContentsMargins(GroupMargin, GroupMargin / 2, GroupMargin, GroupMargin);
+    grid->setVerticalSpacing(rowSpacing);
+    grid->setContentsMargins(0, 0, 0, 0);
     return grid;
 }
 
-QGroupBox *frmWindingCheck::createGroup(const QString &title, const QString &name,
-                                        QGridLayout *grid)
+QWidget *frmWindingCheck::createGroup(const QString &name, QLayout *layout)
 {
-    auto *group = new QGroupBox(title);
+    auto *group = new QWidget;
     group->setObjectName(name);
-    group->setLayout(grid);
+    group->setLayout(layout);
     return group;
 }
 
@@ -306,23 +322,28 @@ QLabel *frmWindingCheck::createUnit(const QString &text, const QString &name)
 
 QLabel *frmWindingCheck::createValue(const QString &name, const QString &tip, QWidget *parent)
 {
-    QLabel *label = createResultLabel(parent ? parent : this, name);
+    // Read-only figures are plain text in columns: a frame for each would take the room of a
+    // figure, and only what can be typed into looks like a field.
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setToolTip(tip);
-    label->setFixedSize(valueSize(), qMax(ValueHeight, QFontMetrics(label->font()).height() +
-                                                           2 * label->frameWidth() + 2));
+    // As tall as a caption beside it wants, so that the row never squeezes the caption.
+    label->setText(WidestValue);
+    label->setFixedSize(valueSize(), label->sizeHint().height());
+    label->clear();
     return label;
 }
 
 int frmWindingCheck::valueSize() const
 {
-    // The frame of a sunken panel and a few pixels either side of the digits.
-    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const QFontMetrics metrics(windowFont(true));
+    // The widest figure and a few pixels, so that neighbouring columns do not run together.
+    const QFontMetrics metrics(windowFont());
     QString comma = WidestValue;
     comma.replace(u'.', u',');
-    return qMax(metrics.horizontalAdvance(WidestValue), metrics.horizontalAdvance(comma)) +
-           2 * frame + 6;
+    return qMax(metrics.horizontalAdvance(WidestValue), metrics.horizontalAdvance(comma)) + 2;
 }
 
 QLabel *frmWindingCheck::createVerdict(const QString &name, int lines)
@@ -332,8 +353,11 @@ QLabel *frmWindingCheck::createVerdict(const QString &name, int lines)
     label->setFont(windowFont(true));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(lines > 1);
-    // Room for the longest verdict from the start, so the window keeps its size as they change.
+    // As wide as the column gives, wrapped to it; room for the longest verdict from the start,
+    // so the window keeps its size as they change.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setMinimumHeight(lines * QFontMetrics(label->font()).lineSpacing());
+    m_wrapped.append({label, lines});
     return label;
 }
 
@@ -385,26 +409,47 @@ void frmWindingCheck::addField(QGridLayout *grid, int row, int i)
     grid->addWidget(lblFieldUnit[i], row, 2);
 }
 
-void frmWindingCheck::addTotal(QGridLayout *grid, int row, int t)
+void frmWindingCheck::addFigure(QGridLayout *grid, int row, int column, QLabel *caption,
+                                QLabel *value, QLabel *unit)
+{
+    caption->setBuddy(value);
+    grid->addWidget(caption, row, column);
+    grid->addWidget(value, row, column + 1);
+    grid->addWidget(unit, row, column + 2);
+}
+
+void frmWindingCheck::addChoice(QGridLayout *grid, int row, QLabel *caption, QComboBox *choice)
+{
+    // A choice is wider than a field: it ends where the units end and reaches as far left as
+    // its names need, its caption just before it.
+    auto *line = new QHBoxLayout;
+    line->setSpacing(ColumnSpacing);
+    line->addStretch(1);
+    line->addWidget(caption);
+    line->addWidget(choice);
+    grid->addLayout(line, row, 0, 1, 3);
+}
+
+void frmWindingCheck::addTotal(QGridLayout *grid, int row, int column, int t)
 {
     const Quantity &text = WindingTotals[t];
     lblTotal[t] = createCaption(text.caption, indexedName("lblTotal", t), text.tip);
     lblTotalOut[t] = createValue(indexedName("lblTotalOut", t), text.tip);
-    lblTotal[t]->setBuddy(lblTotalOut[t]);
     lblTotalUnit[t] = createUnit(text.unit, indexedName("lblTotalUnit", t));
-    grid->addWidget(lblTotal[t], row, 0);
-    grid->addWidget(lblTotalOut[t], row, 1);
-    grid->addWidget(lblTotalUnit[t], row, 2);
+    addFigure(grid, row, column, lblTotal[t], lblTotalOut[t], lblTotalUnit[t]);
 }
 
-QGroupBox *frmWindingCheck::createWindingsGroup()
+QWidget *frmWindingCheck::createWindingsGroup()
 {
-    auto *grid = createGrid();
+    auto *grid = createGrid(RowSpacing);
     tblWindings = new QTableView;
     tblWindings->setObjectName(QStringLiteral("tblWindings"));
     tblWindings->setAccessibleName(QStringLiteral("Namotaji"));
     tblWindings->setToolTip(WindingsTip);
-    tblWindings->setModel(m_table);
+    // A refused cell in the colours of a refused field.
+    auto *coloured = new RefusedCellColours(tblWindings, tblWindings);
+    coloured->setSourceModel(m_table);
+    tblWindings->setModel(coloured);
     tblWindings->setItemDelegate(new WindingDelegate(tblWindings));
     tblWindings->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblWindings->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -421,7 +466,9 @@ QGroupBox *frmWindingCheck::createWindingsGroup()
     // Room for a name as long as the default ones and a little more.
     const QFontMetrics metrics(tblWindings->font());
     tblWindings->horizontalHeader()->setMinimumSectionSize(metrics.horizontalAdvance(u'0') * 6);
-    const int row = tblWindings->verticalHeader()->defaultSectionSize();
+    // Rows a little taller than a line of text, as tight as an editor opened in them allows.
+    const int row = QFontMetrics(tblWindings->font()).height() + 6;
+    tblWindings->verticalHeader()->setDefaultSectionSize(row);
     const int shown = tblWindings->horizontalHeader()->sizeHint().height() + TableRowsShown * row +
                       2 * tblWindings->frameWidth();
     tblWindings->setMinimumHeight(shown);
@@ -443,28 +490,23 @@ QGroupBox *frmWindingCheck::createWindingsGroup()
     connect(cmdMoveUp, &QPushButton::clicked, this, [this] { moveSecondary(-1); });
     connect(cmdMoveDown, &QPushButton::clicked, this, [this] { moveSecondary(1); });
 
-    chkRecommended = new QCheckBox(QStringLiteral("Namotaj preporučenim brojem navojaka"));
-    chkRecommended->setObjectName(QStringLiteral("chkRecommended"));
-    chkRecommended->setToolTip(RecommendedTip);
-    connect(chkRecommended, &QCheckBox::toggled, m_model, &WindingCheckModel::setRecommendedTurns);
-
+    // The caption heads the table's commands, so that the table takes the room beside it.
     auto *commands = new QVBoxLayout;
     commands->setSpacing(RowSpacing + 2);
+    commands->addWidget(lblWindings);
     for (QPushButton *button : {cmdAddSecondary, cmdRemoveSecondary, cmdMoveUp, cmdMoveDown})
         commands->addWidget(button);
     commands->addStretch(1);
-    commands->addWidget(chkRecommended);
 
-    grid->addWidget(lblWindings, 0, 0, Qt::AlignTop);
-    grid->addWidget(tblWindings, 0, 1);
-    grid->addLayout(commands, 0, 2);
-    grid->setColumnStretch(1, 1);
-    return createGroup(QStringLiteral("Namotaji"), QStringLiteral("grpWindings"), grid);
+    grid->addWidget(tblWindings, 0, 0);
+    grid->addLayout(commands, 0, 1);
+    return createGroup(QStringLiteral("grpWindings"), grid);
 }
 
-QGroupBox *frmWindingCheck::createWindowGroup()
+QWidget *frmWindingCheck::createWindowGroup()
 {
-    auto *grid = createGrid();
+    // The core, the bobbin, the iron and the room in one grid, so that every field lines up.
+    auto *grid = createGrid(RowSpacing);
     lblCore = createCaption(QStringLiteral("Jezgra:"), QStringLiteral("lblCore"), WindowTip);
     cboCore = new QComboBox;
     cboCore->setObjectName(QStringLiteral("cboCore"));
@@ -519,7 +561,33 @@ QGroupBox *frmWindingCheck::createWindowGroup()
     for (const int i : {FieldWindowWidth, FieldWindowHeight})
         connect(txtField[i], &QLineEdit::textEdited, this,
                 [this] { m_model->setCore(CustomCore); });
-    return createGroup(QStringLiteral("Prozor i kalem"), QStringLiteral("grpWindow"), grid);
+    // A little room between the core's sizes and the iron's and the room's figures.
+    grid->setRowMinimumHeight(row++, GroupSpacing);
+    addField(grid, row++, FieldStackingFactor);
+    lblSteel = createCaption(QStringLiteral("Lim:"), QStringLiteral("lblSteel"), SteelTip);
+    cboSteel = new QComboBox;
+    cboSteel->setObjectName(QStringLiteral("cboSteel"));
+    for (const SteelGrade &grade : SteelGrades)
+        cboSteel->addItem(grade.name);
+    cboSteel->setToolTip(SteelTip);
+    lblSteel->setBuddy(cboSteel);
+    addChoice(grid, row++, lblSteel, cboSteel);
+    connect(cboSteel, &QComboBox::activated, this, [this](int index) { m_model->setSteel(index); });
+    for (const int i : {FieldCoreLoss, FieldAmbient})
+        addField(grid, row++, i);
+    lblInsulation = createCaption(QStringLiteral("Klasa izolacije:"),
+                                  QStringLiteral("lblInsulation"), InsulationTip);
+    cboInsulation = new QComboBox;
+    cboInsulation->setObjectName(QStringLiteral("cboInsulation"));
+    for (const QString &name : InsulationClassNames)
+        cboInsulation->addItem(name);
+    cboInsulation->setCurrentIndex(static_cast<int>(InsulationClass::B));
+    cboInsulation->setToolTip(InsulationTip);
+    lblInsulation->setBuddy(cboInsulation);
+    addChoice(grid, row, lblInsulation, cboInsulation);
+    connect(cboInsulation, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_model->setInsulation(static_cast<InsulationClass>(index)); });
+    return createGroup(QStringLiteral("grpWindow"), grid);
 }
 
 QLineEdit *frmWindingCheck::addCoreField(QGridLayout *grid, int row, const FieldQuantity &quantity,
@@ -541,82 +609,46 @@ QLineEdit *frmWindingCheck::addCoreField(QGridLayout *grid, int row, const Field
     return field;
 }
 
-QGroupBox *frmWindingCheck::createLoadGroup()
+QWidget *frmWindingCheck::createTotalsGroup()
 {
-    auto *grid = createGrid();
+    // What every winding takes together, and the heat and the efficiency that follow.
+    auto *grid = createGrid(FigureSpacing);
     int row = 0;
-    addField(grid, row++, FieldStackingFactor);
-    lblSteel = createCaption(QStringLiteral("Lim:"), QStringLiteral("lblSteel"), SteelTip);
-    cboSteel = new QComboBox;
-    cboSteel->setObjectName(QStringLiteral("cboSteel"));
-    for (const SteelGrade &grade : SteelGrades)
-        cboSteel->addItem(grade.name);
-    cboSteel->setToolTip(SteelTip);
-    lblSteel->setBuddy(cboSteel);
-    grid->addWidget(lblSteel, row, 0);
-    grid->addWidget(cboSteel, row++, 1, 1, 2);
-    connect(cboSteel, &QComboBox::activated, this, [this](int index) { m_model->setSteel(index); });
-    for (const int i : {FieldCoreLoss, FieldAmbient})
-        addField(grid, row++, i);
-    lblInsulation = createCaption(QStringLiteral("Klasa izolacije:"),
-                                  QStringLiteral("lblInsulation"), InsulationTip);
-    cboInsulation = new QComboBox;
-    cboInsulation->setObjectName(QStringLiteral("cboInsulation"));
-    for (const QString &name : InsulationClassNames)
-        cboInsulation->addItem(name);
-    cboInsulation->setCurrentIndex(static_cast<int>(InsulationClass::B));
-    cboInsulation->setToolTip(InsulationTip);
-    lblInsulation->setBuddy(cboInsulation);
-    grid->addWidget(lblInsulation, row, 0);
-    grid->addWidget(cboInsulation, row, 1, 1, 2);
-    connect(cboInsulation, &QComboBox::currentIndexChanged, this,
-            [this](int index) { m_model->setInsulation(static_cast<InsulationClass>(index)); });
-    return createGroup(QStringLiteral("Limovi i okolina"), QStringLiteral("grpLoad"), grid);
+    for (const int t : {TotalFill, TotalCopperMass, TotalCopperLoss, TotalLoss, TotalCoolingArea,
+                        TotalTemperatureRise, TotalWindingTemperature})
+        addTotal(grid, row++, 0, t);
+    return createGroup(QStringLiteral("grpTotals"), grid);
 }
 
-QGroupBox *frmWindingCheck::createTotalsGroup()
+QWidget *frmWindingCheck::createIronGroup()
 {
-    // What every winding takes together, and whether they fit.
-    auto *totals = createGrid();
-    int line = 0;
-    for (const int t : {TotalCopperMass, TotalCopperLoss, TotalFill})
-        addTotal(totals, line++, t);
-    imgVerdict = createVerdictIcon(QStringLiteral("imgVerdict"));
-    lblVerdict = createVerdict(QStringLiteral("lblVerdict"), 1);
-    lblVerdict->setToolTip(FitVerdictTip);
-    auto *verdict = new QHBoxLayout;
-    verdict->addStretch(1);
-    verdict->addWidget(imgVerdict);
-    verdict->addWidget(lblVerdict);
-    totals->addLayout(verdict, line++, 0, 1, 3);
-    return createGroup(QStringLiteral("Svi namotaji"), QStringLiteral("grpTotals"), totals);
-}
-
-QGroupBox *frmWindingCheck::createIronGroup()
-{
-    auto *grid = createGrid();
+    // Under the windings' figures, in two columns.
+    auto *grid = createGrid(FigureSpacing);
+    constexpr int Rows = (IronRowCount + 1) / 2;
     for (int i = 0; i < IronRowCount; ++i) {
         const Quantity &text = IronRows[i];
         lblIron[i] = createCaption(text.caption, indexedName("lblIron", i), text.tip);
         lblIronOut[i] = createValue(indexedName("lblIronOut", i), text.tip);
-        lblIron[i]->setBuddy(lblIronOut[i]);
         lblIronUnit[i] = createUnit(text.unit, indexedName("lblIronUnit", i));
-        grid->addWidget(lblIron[i], i, 0);
-        grid->addWidget(lblIronOut[i], i, 1);
-        grid->addWidget(lblIronUnit[i], i, 2);
+        addFigure(grid, i % Rows, 4 * (i / Rows), lblIron[i], lblIronOut[i], lblIronUnit[i]);
     }
-    // The values line up with the fields above them.
-    grid->setColumnMinimumWidth(1, txtField[FieldStackingFactor]->width());
-    return createGroup(QStringLiteral("Željezo"), QStringLiteral("grpIron"), grid);
+    // The efficiency, of the iron's losses and the copper's together, closes the second column.
+    addTotal(grid, IronRowCount - Rows, 4, TotalEfficiency);
+    grid->setColumnMinimumWidth(3, ColumnSpacing);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(4, 1);
+    return createGroup(QStringLiteral("grpIron"), grid);
 }
 
-QGroupBox *frmWindingCheck::createResultsGroup()
+QWidget *frmWindingCheck::createResultsGroup()
 {
-    auto *box = createGrid();
+    auto *box = new QVBoxLayout;
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(GroupSpacing);
     pnlResults = new QWidget;
     pnlResults->setObjectName(QStringLiteral("pnlResults"));
-    m_results = createGrid();
-    m_results->setContentsMargins(0, 0, 0, 0);
+    m_results = createGrid(FigureSpacing);
+    m_results->setHorizontalSpacing(FigureColumnSpacing);
     pnlResults->setLayout(m_results);
     for (int r = 0; r < WindingRowCount; ++r) {
         const Quantity &text = WindingRows[r];
@@ -629,14 +661,13 @@ QGroupBox *frmWindingCheck::createResultsGroup()
             createCaption(text.caption, indexedName("lblSecondaryRow", r), text.tip);
         lblSecondaryUnit[r] = createUnit(text.unit, indexedName("lblSecondaryUnit", r));
     }
-    box->addWidget(pnlResults, 0, 0, 1, 3);
+    box->addWidget(pnlResults);
     lblTurnsNote = new QLabel;
     lblTurnsNote->setObjectName(QStringLiteral("lblTurnsNote"));
     lblTurnsNote->setTextFormat(Qt::PlainText);
     lblTurnsNote->setWordWrap(true);
-    box->addWidget(lblTurnsNote, 1, 0, 1, 3);
-    return createGroup(QStringLiteral("Namotaji redom namotavanja"), QStringLiteral("grpResults"),
-                       box);
+    box->addWidget(lblTurnsNote);
+    return createGroup(QStringLiteral("grpResults"), box);
 }
 
 void frmWindingCheck::buildResultColumns()
@@ -696,7 +727,8 @@ void frmWindingCheck::buildResultColumns()
         lblRow[r]->setBuddy(lblValue[0][r]);
     }
     for (int r = 0; r < SecondaryRowCount; ++r) {
-        m_results->addWidget(lblSecondaryRow[r], 1 + WindingRowCount + r, 0);
+        // The primary has no figure in these rows: the caption may reach into its column.
+        m_results->addWidget(lblSecondaryRow[r], 1 + WindingRowCount + r, 0, 1, 2);
         m_results->addWidget(lblSecondaryUnit[r], 1 + WindingRowCount + r, unit);
         lblSecondaryRow[r]->setBuddy(lblVoltage[0][r]);
     }
@@ -705,6 +737,8 @@ void frmWindingCheck::buildResultColumns()
     m_results->setColumnStretch(0, 1);
 
     // One verdict line for every secondary's voltage.
+    m_wrapped.removeIf(
+        [this](const WrappedLine &line) { return lblVoltageVerdict.contains(line.label); });
     qDeleteAll(lblVoltageVerdict);
     lblVoltageVerdict.clear();
     auto *lines = static_cast<QVBoxLayout *>(pnlVoltageVerdicts->layout());
@@ -718,51 +752,22 @@ void frmWindingCheck::buildResultColumns()
     }
 }
 
-QGroupBox *frmWindingCheck::createHeatGroup()
-{
-    auto *grid = createGrid();
-    int row = 0;
-    for (const int t : {TotalLoss, TotalCoolingArea, TotalTemperatureRise, TotalWindingTemperature})
-        addTotal(grid, row++, t);
-    imgHeatVerdict = createVerdictIcon(QStringLiteral("imgHeatVerdict"));
-    lblHeatVerdict = createVerdict(QStringLiteral("lblHeatVerdict"), 2);
-    lblHeatVerdict->setToolTip(HeatVerdictTip);
-    lblHeatVerdict->setAlignment(Qt::AlignLeft | Qt::AlignTop); // beside its icon
-    auto *verdict = new QHBoxLayout;
-    verdict->addWidget(imgHeatVerdict, 0, Qt::AlignTop);
-    verdict->addWidget(lblHeatVerdict, 1);
-    grid->addLayout(verdict, row++, 0, 1, 3);
-    return createGroup(QStringLiteral("Gubici i zagrijavanje"), QStringLiteral("grpHeat"), grid);
-}
-
-QGroupBox *frmWindingCheck::createVoltageGroup()
-{
-    auto *grid = createGrid();
-    addTotal(grid, 0, TotalEfficiency);
-    pnlVoltageVerdicts = new QWidget;
-    pnlVoltageVerdicts->setObjectName(QStringLiteral("pnlVoltageVerdicts"));
-    auto *lines = new QVBoxLayout(pnlVoltageVerdicts);
-    lines->setContentsMargins(0, 0, 0, 0);
-    lines->setSpacing(RowSpacing);
-    grid->addWidget(pnlVoltageVerdicts, 1, 0, 1, 3);
-    return createGroup(QStringLiteral("Napon i iskorištenje"), QStringLiteral("grpVoltage"), grid);
-}
-
 QWidget *frmWindingCheck::createSidePanel()
 {
     auto *side = new QWidget;
     side->setObjectName(QStringLiteral("pnlSide"));
+    pnlSide = side;
     auto *column = new QVBoxLayout(side);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(GroupSpacing);
 
-    // As wide as the groups under it and as tall as the other columns leave room for: it grows
+    // As wide as the column and as tall as the verdicts under it leave room for: it grows
     // with the window.
     imgSection = new WindowSectionView(side);
     imgSection->setObjectName(QStringLiteral("imgSection"));
     imgSection->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     const int line = QFontMetrics(imgSection->font()).height();
-    imgSection->setMinimumSize(DrawingLines * line, DrawingLines * line);
+    imgSection->setMinimumSize(DrawingLines * line, DrawingHeightLines * line);
     column->addWidget(imgSection, 1);
 
     cmdSaveSheet = createCommand(QStringLiteral("Sačuvaj list..."), QStringLiteral("cmdSaveSheet"),
@@ -777,20 +782,55 @@ QWidget *frmWindingCheck::createSidePanel()
     commands->addWidget(cmdPrintSheet, 1);
     column->addLayout(commands);
 
-    column->addWidget(createHeatGroup());
-    column->addWidget(createVoltageGroup());
+    // The verdicts, each beside its icon, the secondaries' lines, then the line that names a
+    // refused value.
+    imgVerdict = createVerdictIcon(QStringLiteral("imgVerdict"));
+    lblVerdict = createVerdict(QStringLiteral("lblVerdict"), 1);
+    lblVerdict->setWordWrap(true);
+    lblVerdict->setToolTip(FitVerdictTip);
+    imgHeatVerdict = createVerdictIcon(QStringLiteral("imgHeatVerdict"));
+    lblHeatVerdict = createVerdict(QStringLiteral("lblHeatVerdict"), 2);
+    lblHeatVerdict->setToolTip(HeatVerdictTip);
+    auto *verdicts = createGrid(RowSpacing);
+    verdicts->addWidget(imgVerdict, 0, 0, Qt::AlignTop);
+    verdicts->addWidget(lblVerdict, 0, 1);
+    verdicts->addWidget(imgHeatVerdict, 1, 0, Qt::AlignTop);
+    verdicts->addWidget(lblHeatVerdict, 1, 1);
+    verdicts->setColumnStretch(1, 1);
+    column->addLayout(verdicts);
+
+    // A line for every secondary whose voltage has something to say, shown only then: the
+    // drawing gives up the room.
+    pnlVoltageVerdicts = new QWidget(side);
+    pnlVoltageVerdicts->setObjectName(QStringLiteral("pnlVoltageVerdicts"));
+    auto *lines = new QVBoxLayout(pnlVoltageVerdicts);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(RowSpacing);
+    column->addWidget(pnlVoltageVerdicts);
+
+    lblMessage = new QLabel(side);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setTextFormat(Qt::PlainText);
+    lblMessage->setWordWrap(true);
+    lblMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblMessage->setMinimumHeight(2 * QFontMetrics(lblMessage->font()).lineSpacing());
+    m_wrapped.append({lblMessage, 2});
+    column->addWidget(lblMessage);
+    side->installEventFilter(this);
     return side;
 }
 
 void frmWindingCheck::setTabOrder()
 {
+    // As the window reads: the table and its commands on top, then the fields down the left
+    // column, then the sheet's commands under the drawing.
     QList<QWidget *> order{tblWindings,
                            cmdAddSecondary,
                            cmdRemoveSecondary,
                            cmdMoveUp,
                            cmdMoveDown,
-                           chkRecommended,
                            cboCore,
+                           cmdTakeCore,
                            txtTongue,
                            txtField[FieldWindowWidth],
                            txtField[FieldWindowHeight],
@@ -799,7 +839,7 @@ void frmWindingCheck::setTabOrder()
                         FieldStackingFactor})
         order << txtField[i];
     order << cboSteel << txtField[FieldCoreLoss] << txtField[FieldAmbient];
-    order << cboInsulation << cmdSaveSheet << cmdPrintSheet;
+    order << cboInsulation << chkRecommended << cmdSaveSheet << cmdPrintSheet;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     // Round from the last command to the table again, past nothing made on the way.
@@ -819,7 +859,7 @@ int frmWindingCheck::selectedRow() const
 
 void frmWindingCheck::selectRow(int row)
 {
-    const QModelIndex at = m_table->index(row, ColumnName);
+    const QModelIndex at = tblWindings->model()->index(row, ColumnName);
     tblWindings->setCurrentIndex(at);
     tblWindings->selectionModel()->select(at, QItemSelectionModel::ClearAndSelect |
                                                   QItemSelectionModel::Rows);
@@ -903,6 +943,7 @@ void frmWindingCheck::showModel()
     }
     // A coil that cannot be wound still has its heat and voltages estimated: greyed.
     const bool estimate = texts.estimateOnly;
+    bool anyVerdict = false;
     for (qsizetype s = 0; s < lblVoltage.size(); ++s) {
         const size_t at = static_cast<size_t>(s);
         for (int r = 0; r < SecondaryRowCount; ++r) {
@@ -912,8 +953,11 @@ void frmWindingCheck::showModel()
         }
         lblVoltageVerdict[s]->setText(
             at < texts.secondaries.size() ? texts.secondaries[at].verdictText : QString());
-        lblVoltageVerdict[s]->setVisible(!lblVoltageVerdict[s]->text().isEmpty());
+        const bool said = !lblVoltageVerdict[s]->text().isEmpty();
+        lblVoltageVerdict[s]->setVisible(said);
+        anyVerdict = anyVerdict || said;
     }
+    pnlVoltageVerdicts->setVisible(anyVerdict);
     for (int i = 0; i < IronRowCount; ++i)
         lblIronOut[i]->setText(texts.iron[i]);
     for (int t = 0; t < WindingTotalCount; ++t) {
@@ -930,6 +974,7 @@ void frmWindingCheck::showModel()
     lblVerdict->setText(texts.fitVerdict);
     lblHeatVerdict->setText(texts.heatVerdict);
     lblMessage->setText(texts.message);
+    fitWrappedLines();
     showVerdicts();
     showRefusedFields();
     imgSection->setSection(windowSectionOf(model));
@@ -968,18 +1013,49 @@ void frmWindingCheck::showVerdicts()
             at < texts.secondaries.size() ? texts.secondaries[at].verdict.severity : Severity::None;
         showColour(lblVoltageVerdict[s], severity, palette());
     }
-    // A secondary that cannot give its load is told in red; other hints in the text colour.
-    showColour(lblMessage, texts.alarm ? Severity::Bad : Severity::None, palette());
+    // The line names a value or gives a hint, in the text colour; a secondary that cannot give
+    // its load is told in red on its own line.
+    showColour(lblMessage, Severity::None, palette());
 }
 
 void frmWindingCheck::showRefusedFields()
 {
+    using CoreField = WindingCheckModel::CoreField;
+    for (const auto &[field, edit, quantity] :
+         {std::tuple{CoreField::Tongue, txtTongue, &TongueQuantity},
+          std::tuple{CoreField::Stack, txtStack, &StackQuantity}})
+        markField(edit,
+                  fieldFaultText(m_model->coreFieldFault(field), m_model->coreFieldRange(field),
+                                 quantity->unit),
+                  quantity->tip, palette());
     for (int i = 0; i < WindingFieldCount; ++i) {
         const FieldQuantity &quantity = WindingFieldTable[i];
         markField(txtField[i],
                   fieldFaultText(m_model->fieldFault(i), quantity.range, quantity.unit),
                   quantity.tip, palette());
     }
+}
+
+void frmWindingCheck::fitWrappedLines()
+{
+    // A wrapped line asks for the height of its text at the width the column gives it, so
+    // that a narrow column grows the content (and the window scrolls) instead of running the
+    // lines into each other.
+    for (const WrappedLine &line : std::as_const(m_wrapped)) {
+        const int least = line.lines * QFontMetrics(line.label->font()).lineSpacing();
+        const int needed =
+            line.label->width() > 0 ? line.label->heightForWidth(line.label->width()) : 0;
+        const int height = qMax(least, needed);
+        if (line.label->minimumHeight() != height)
+            line.label->setMinimumHeight(height);
+    }
+}
+
+bool frmWindingCheck::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == pnlSide && event->type() == QEvent::Resize)
+        fitWrappedLines();
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmWindingCheck::showEvent(QShowEvent *event)

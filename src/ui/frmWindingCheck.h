@@ -3,20 +3,22 @@
 //
 // The design window hands over each successful design and each reset (setDesign). On top, the
 // table of windings in winding order (WindingTableModel over the window's WindingCheckModel,
-// edited through WindingDelegate): the primary, then one to eight secondaries with their
-// names, voltages, loads and kinds, strands, centre taps and wires; buttons beside it add,
-// remove and move secondaries, and a check box winds them with the recommended turns. Under
-// it three columns, read left to right: the fields of the window, the bobbin, the lamination
-// and the room with the iron they give and what all windings take together; each winding's
-// figures in a column of its own; then
-// the drawing with the sheet's two commands under it, heat and voltage. Every change is
-// written into the model, which checks again; the window then shows what the model holds,
-// and the drawing and the sheet are made from the model too. Nothing is asked of the user, so
-// a bad field or cell only empties the results; a refused field is marked, and the line under
-// the results names the first refused value with the values it takes.
+// edited through WindingDelegate, a refused cell coloured as a refused field): the primary,
+// then one to eight secondaries with their names, voltages, loads and kinds, strands, centre
+// taps and wires; buttons beside it add, remove and move secondaries, and beside them stands
+// what all windings take together with the heat it gives. Under them three columns, read left
+// to right: the fields of the core, the bobbin, the iron and the room, with the check box that
+// winds the recommended turns; each winding's figures in a column of its own, the iron's and
+// the efficiency under them; then the drawing with the sheet's two commands, the verdicts,
+// a line for each secondary whose voltage has something to say, and the line that names the
+// first refused value with the values it takes. Every change is written into the model,
+// which checks again; the window then shows what the model holds, and the drawing and the
+// sheet are made from the model too. Nothing is asked of the user, so a bad field or cell
+// only empties the results and is marked.
 //
-// The window can be resized; the drawing takes what the other columns leave it, and the whole
-// content scrolls when the window is smaller than it.
+// The figures are plain text without frames, so that the whole window fits a 1280 × 680
+// screen at 11 pt with three secondaries. The window can be resized; the drawing takes what
+// the other columns leave it, and the whole content scrolls when the window is smaller.
 #pragma once
 
 #include "core/WindingCheckModel.h"
@@ -31,7 +33,7 @@
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
-class QGroupBox;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -67,21 +69,19 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    QGroupBox *createWindingsGroup();
-    QGroupBox *createWindowGroup();
-    QGroupBox *createLoadGroup();
-    QGroupBox *createIronGroup();
-    QGroupBox *createTotalsGroup();
-    QGroupBox *createResultsGroup();
-    QGroupBox *createHeatGroup();
-    QGroupBox *createVoltageGroup();
+    QWidget *createWindingsGroup();
+    QWidget *createWindowGroup();
+    QWidget *createTotalsGroup();
+    QWidget *createIronGroup();
+    QWidget *createResultsGroup();
     QWidget *createSidePanel();
-    QGroupBox *createGroup(const QString &title, const QString &name, QGridLayout *grid);
-    QGridLayout *createGrid();
+    QWidget *createGroup(const QString &name, QLayout *layout);
+    QGridLayout *createGrid(int rowSpacing);
     QLabel *createCaption(const QString &text, const QString &name, const QString &tip);
     QLabel *createUnit(const QString &text, const QString &name);
     QLineEdit *addCoreField(QGridLayout *grid, int row, const FieldQuantity &quantity,
@@ -93,7 +93,11 @@ private:
     QPushButton *createCommand(const QString &text, const QString &name, const QString &tip);
     QLineEdit *createField(int field);
     void addField(QGridLayout *grid, int row, int field);
-    void addTotal(QGridLayout *grid, int row, int total);
+    // A caption, its value and its unit in three columns of `grid` from `column` on.
+    void addFigure(QGridLayout *grid, int row, int column, QLabel *caption, QLabel *value,
+                   QLabel *unit);
+    void addTotal(QGridLayout *grid, int row, int column, int total);
+    void addChoice(QGridLayout *grid, int row, QLabel *caption, QComboBox *choice);
     void buildResultColumns();
     void setTabOrder();
     void sizeToContent();
@@ -106,6 +110,7 @@ private:
     void removeSecondary();
     void moveSecondary(int by);
     void showRefusedFields(); // marked until the check takes them
+    void fitWrappedLines();
     void saveSheet();
     void printSheet();
 
@@ -162,6 +167,14 @@ private:
     QList<QLabel *> lblVoltageVerdict; // one per secondary
     QWidget *pnlVoltageVerdicts = nullptr;
     QLabel *lblMessage = nullptr;
+    QWidget *pnlSide = nullptr; // the drawing's column
+    // The verdicts' and the message's wrapped lines, with the lines each keeps room for.
+    struct WrappedLine
+    {
+        QLabel *label;
+        int lines;
+    };
+    QList<WrappedLine> m_wrapped;
     WindowSectionView *imgSection = nullptr;
     QPushButton *cmdSaveSheet = nullptr;
     QPushButton *cmdPrintSheet = nullptr;

@@ -123,8 +123,9 @@ const QString NoRoom =
     QStringLiteral("U sloj ne stane nijedan navojak: smanjite rubni razmak ili zid kalema.");
 const QString EstimateOnly =
     QStringLiteral("Namotaji ne stanu u prozor: zagrijavanje i napon su samo procjena.");
-const QString TooMuchDrop =
-    QStringLiteral("Pad napona je veći od napona sekundara: namotaj ne može dati ovu struju.");
+// The first secondary's own line when its load takes more than its no-load voltage.
+const QString TooMuchDrop = QStringLiteral(
+    "Sekundar 1: pad napona je veći od napona namotaja; namotaj ne može dati ovu struju.");
 const QString Power50W = QStringLiteral("230 12 _ _ 50 1 2.5 _ 50");
 
 // A shown text by a short name: "p3" primary row 3, "s3" secondary row 3, "t2" total 2,
@@ -299,19 +300,20 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QStringList>("shown"); // "name=text", see shownText
         QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("alarm");
+        QTest::addColumn<QString>("verdict"); // the first secondary's line
         const int ok = int(WindingCheckFigures::Status::Ok);
         const int invalid = int(WindingCheckFigures::Status::InvalidFields);
 
         // 0.4 W at 1000 V is 0.4 mA: filled as "0" it was refused. The secondary's 0.0143 mm
         // takes the thinnest wire, 0.020 mm (1.27 A/mm²), the primary 0.030 mm; in the
-        // 3.98 × 11.93 mm window they lose 386 V of 1000 V.
+        // 3.98 × 11.93 mm window they lose 386 V of 1000 V, 38.6 % short of it.
         QTest::newRow("0.4 W at 1000 V keeps its 0.0004 A")
             << OldWithPower << QStringLiteral("230 1000 _ _ 50 1 2.5 _ 0.4") << QStringList() << ok
             << QStringList{"load=0.0004", "p0=16382", "s0=71223", "p1=0.00174",
                            "s1=0.0004",   "s3=0.02",  "s6=1.27",  "v1=999.957",
                            "v2=614.318",  "v3=62.78", "t7=53.74"}
-            << QString() << false;
+            << QString()
+            << QStringLiteral("Sekundar 1: pod opterećenjem 38.6 % ispod traženog napona.");
         // 0.21 W at 1000 V with 3 mA on 0.040 mm and 0.085 mm wire: the drop is 3269 V of
         // 1000 V, and the winding runs at 84.04 °C.
         QTest::newRow("a drop past the no-load voltage")
@@ -319,47 +321,48 @@ private Q_SLOTS:
             << QStringList{load("0.003")} << ok
             << QStringList{"s1=0.003", "s3=0.04", "t6=84.04", "v1=999.969",
                            "v2=—",     "v3=—",    "t7=—",     "v5=—"}
-            << TooMuchDrop << true;
+            << QString() << TooMuchDrop;
         // 1.5 mA at 12 V takes 0.078 mA from 230 V, below where "%g" turns to an exponent.
         QTest::newRow("a primary current below 0.1 mA")
             << NewCore << Sides3x3 << QStringList{load("0.0015")} << ok
-            << QStringList{"p1=0.0000783", "s1=0.0015"} << QString() << false;
+            << QStringList{"p1=0.0000783", "s1=0.0015"} << QString() << QString();
         QTest::newRow("primary of 4e-23 V")
             << NewCore << QStringLiteral("0.00000000000000000000004 12 3 3 50 1 2.5 _ _")
-            << QStringList() << invalid << QStringList() << Invalid << false;
+            << QStringList() << invalid << QStringList() << Invalid << QString();
         QTest::newRow("primary past 10 kV")
             << NewCore << QStringLiteral("10001 12 3 3 50 1 2.5 _ _") << QStringList() << invalid
-            << QStringList() << Invalid << false;
+            << QStringList() << Invalid << QString();
         QTest::newRow("secondary below 0.1 V")
             << NewCore << QStringLiteral("230 0.09 3 3 50 1 2.5 _ _") << QStringList() << invalid
-            << QStringList() << Invalid << false;
+            << QStringList() << Invalid << QString();
         // 0.4 W at 10 kV is 0.04 mA.
         QTest::newRow("secondary current below 0.1 mA")
             << OldWithPower << QStringLiteral("230 10000 _ _ 50 1 2.5 _ 0.4") << QStringList()
-            << invalid << QStringList() << Invalid << false;
+            << invalid << QStringList() << Invalid << QString();
         QTest::newRow("wires for 0.05 A/mm²")
             << NewCore << QStringLiteral("230 12 3 3 50 1 0.05 _ _") << QStringList() << invalid
-            << QStringList() << Invalid << false;
+            << QStringList() << Invalid << QString();
         QTest::newRow("wires for 150 A/mm²")
             << NewCore << QStringLiteral("230 12 3 3 50 1 150 _ _") << QStringList() << invalid
-            << QStringList() << Invalid << false;
+            << QStringList() << Invalid << QString();
         // 50050 primary turns in layers of 8 with 50 mm between them: 49306 km of wire.
         QTest::newRow("a coil past every label")
             << NewCore << QStringLiteral("10000 12 3 3 50 1 2.5 _ _")
             << QStringList{field(FieldWindowHeight, "1"), field(FieldBobbinWall, "0"),
                            field(FieldLayerInsulation, "50"), load("0.01")}
-            << invalid << QStringList() << Invalid << false;
+            << invalid << QStringList() << Invalid << QString();
         // 39.89 mm less 2 × 1 mm wall and 2 × 18.7 mm margin leave 0.49 mm: one 0.372 mm
         // primary turn, no 1.569 mm secondary turn; two strands need more room still.
         QTest::newRow("margin 18.7 mm leaves no room for a secondary turn")
             << OldWithPower << Power50W << QStringList{field(FieldMargin, "18.7")} << ok
-            << QStringList{"p3=0.335", "p7=1", "s3=1.5", "s7=0", "s8=—", "t0=—"} << NoRoom << false;
+            << QStringList{"p3=0.335", "p7=1", "s3=1.5", "s7=0", "s8=—", "t0=—"} << NoRoom
+            << QString();
         QTest::newRow("two secondary strands in the same margin")
             << OldWithPower << Power50W << QStringList{field(FieldMargin, "18.7"), strands(1, "2")}
-            << ok << QStringList{"s3=1.06", "s7=0"} << NoRoom << false;
+            << ok << QStringList{"s3=1.06", "s7=0"} << NoRoom << QString();
         QTest::newRow("wall 19.9 mm leaves room for neither")
             << OldWithPower << Power50W << QStringList{field(FieldBobbinWall, "19.9")} << ok
-            << QStringList{"p7=0", "s3=1.5", "s7=0"} << NoRoom << false;
+            << QStringList{"p7=0", "s3=1.5", "s7=0"} << NoRoom << QString();
     }
     void showsOnlyWhatTheWindingGives()
     {
@@ -369,14 +372,14 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QStringList, shown);
         QFETCH(QString, message);
-        QFETCH(bool, alarm);
+        QFETCH(QString, verdict);
         const std::optional<WindingDesign> d = designFrom(settings, design);
         QVERIFY(d);
         const WindingCheckInput input = inputFor(*d, changes);
         const WindingCheckTexts t = formatWindingCheck(checkWindings(d, input));
         QCOMPARE(int(t.status), status);
         QCOMPARE(t.message, message);
-        QCOMPARE(t.alarm, alarm);
+        QCOMPARE(t.secondaries.empty() ? QString() : t.secondaries.front().verdictText, verdict);
         for (const QString &expected : shown) {
             const qsizetype at = expected.indexOf(u'=');
             QCOMPARE(shownText(t, input, expected.left(at)), expected.mid(at + 1));

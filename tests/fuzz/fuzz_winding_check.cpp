@@ -24,8 +24,6 @@ const QString NoRoomText =
     QStringLiteral("U sloj ne stane nijedan navojak: smanjite rubni razmak ili zid kalema.");
 const QString ThickWireText =
     QStringLiteral("Žica je deblja od najveće standardne: povećajte broj paralelnih žica.");
-const QString DropText =
-    QStringLiteral("Pad napona je veći od napona sekundara: namotaj ne može dati ovu struju.");
 
 // A shown number, not negative and short enough for its label, or the dash for one that
 // cannot be computed, and nothing else.
@@ -187,6 +185,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             dropped = dropped || heated;
             require(!heated || v.kind == Verdict::Kind::DropTooLarge,
                     "a secondary without a loaded voltage has dropped it all", detail);
+            require(!heated || (v.severity == Severity::Bad && !s.verdictText.isEmpty()),
+                    "a drop past the no-load voltage has its own red line", detail);
             continue;
         }
         const double loaded = shownValue(loadedText);
@@ -219,15 +219,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             require(false, "a loaded voltage has a voltage verdict", detail);
         }
     }
-    if (heated && dropped)
-        require(shown.message == DropText && shown.alarm,
-                "a drop past the no-load voltage has its red line", detail);
     if (heated && !dropped && shown.totals[TotalEfficiency] != NotComputed)
         require(shownValue(shown.totals[TotalEfficiency]) <= 100, "an efficiency up to 100 %",
                 detail);
     if (heated && !dropped && !anyRow(RowStandardWire, NotComputed))
-        require(shown.message.isEmpty() && !shown.alarm, "no line beside the loaded voltages",
-                detail);
+        require(shown.message.isEmpty(), "no line beside the loaded voltages", detail);
 
     const QString &temperatureText = shown.totals[TotalWindingTemperature];
     if (temperatureText != NotComputed) {

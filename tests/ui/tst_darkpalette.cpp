@@ -329,14 +329,15 @@ private Q_SLOTS:
             QVERIFY2(foreground == QColor(Qt::white) && contrast(foreground, background) >= 4.5,
                      qPrintable(name + u' ' + foreground.name() + u' ' + background.name()));
         }
-        QCOMPARE(colours("lblValue0_0").second, QColor(35, 35, 35));
+        // A figure is plain text on the window, not a field.
+        QCOMPARE(colours("lblValue0_0").second, darkPalette().color(QPalette::Window));
         QVERIFY(verdictReadable());
 
         QApplication::setPalette(m_light);
         QTRY_COMPARE(colours("txtField0").second, m_light.color(QPalette::Base));
         for (const QString &name : names)
             QCOMPARE(colours(name).first, m_light.color(QPalette::Text));
-        QCOMPARE(colours("lblValue0_0").second, m_light.color(QPalette::Base));
+        QCOMPARE(colours("lblValue0_0").second, m_light.color(QPalette::Window));
     }
 };
 

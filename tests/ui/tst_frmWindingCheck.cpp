@@ -17,10 +17,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -40,8 +41,8 @@ const QString NearText = QStringLiteral("Zagrijavanje je blizu granice klase izo
 const QString OverText = QStringLiteral("Transformator će se pregrijati!");
 const QString NoRoomText =
     QStringLiteral("U sloj ne stane nijedan navojak: smanjite rubni razmak ili zid kalema.");
-const QString TooMuchDropText =
-    QStringLiteral("Pad napona je veći od napona sekundara: namotaj ne može dati ovu struju.");
+const QString TooMuchDropText = QStringLiteral(
+    "Sekundar 1: pad napona je veći od napona namotaja; namotaj ne može dati ovu struju.");
 
 const QString EstimateText =
     QStringLiteral("Namotaji ne stanu u prozor: zagrijavanje i napon su samo procjena.");
@@ -572,25 +573,31 @@ private Q_SLOTS:
     }
 
     // 0.24 W at 1000 V on a 0.7 × 0.7 cm core: a load of 0.24 mA filled in with its digits,
-    // a drop past the no-load voltage in red, no room for a turn in the text colour; every
-    // value label holds the widest figure the check shows.
+    // a drop past the no-load voltage in red on the secondary's own line, no room for a turn
+    // in the text colour on the line under the results; every value label holds the widest
+    // figure the check shows.
     void showsWhatATinyWindingGives_data()
     {
         QTest::addColumn<int>("field"); // -1: as filled in, -2: the load's cell
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("loaded");
+        QTest::addColumn<QString>("line"); // the label that says it
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("red");
         // 0.020 mm secondary and 0.024 mm primary wire: 607.595 V of 999.984 V under load.
         QTest::newRow("as filled in") << -1 << QString() << "0.00024"
-                                      << "607.595" << QString() << false;
-        QTest::newRow("3 mA drop more than 1000 V") << -2 << "0.003"
-                                                    << "0.003"
-                                                    << "—" << TooMuchDropText << true;
+                                      << "607.595"
+                                      << "lblMessage" << QString() << false;
+        QTest::newRow("3 mA drop more than 1000 V")
+            << -2 << "0.003"
+            << "0.003"
+            << "—"
+            << "lblVoltageVerdict0" << TooMuchDropText << true;
         QTest::newRow("margins leave no room") << int(FieldMargin) << "4.7"
                                                << "0.00024"
-                                               << "—" << NoRoomText << false;
+                                               << "—"
+                                               << "lblMessage" << NoRoomText << false;
     }
     void showsWhatATinyWindingGives()
     {
@@ -598,6 +605,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, current);
         QFETCH(QString, loaded);
+        QFETCH(QString, line);
         QFETCH(QString, message);
         QFETCH(bool, red);
         openMain();
@@ -612,9 +620,13 @@ private Q_SLOTS:
             typeCell(window, 1, Load, typed);
         QCOMPARE(value(window, 1, Current), current);
         QCOMPARE(this->loaded(window), loaded);
-        auto *line = child<QLabel>(window, QStringLiteral("lblMessage"));
-        QCOMPARE(line->text(), message);
-        const QColor colour = line->palette().color(QPalette::WindowText);
+        auto *said = child<QLabel>(window, line);
+        QVERIFY(said);
+        QCOMPARE(said->text(), message);
+        QVERIFY(said->isVisible() || message.isEmpty());
+        if (line != u"lblMessage")
+            QCOMPARE(text(window, QStringLiteral("lblMessage")), QString());
+        const QColor colour = said->palette().color(QPalette::WindowText);
         const QColor plain = window->palette().color(QPalette::WindowText);
         QCOMPARE(colour != plain, red);
         if (red)
@@ -779,6 +791,96 @@ private Q_SLOTS:
         QCOMPARE(edit->accessibleDescription(), QString());
     }
 
+    // A refused tongue or stack is marked and named as any other field, with the values the
+    // chosen core takes: the stack from half its tongue to ten times it (EI30: 10 mm, so 5 to
+    // 100 mm; the typed 30 mm tongue: 15 to 300 mm).
+    void refusedCoreSizeIsMarked_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("core");       // the choice's entry: 1 EI30, 26 the user's own sizes
+        QTest::addColumn<QString>("tongue"); // typed first, for the user's own core
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("fault");
+
+        QTest::newRow("own core, thin tongue") << "C" << 26 << ""
+                                               << "txtTongue"
+                                               << "0.5"
+                                               << "Srednji stup: od 1 do 1000 mm."
+                                               << "Izvan raspona: od 1 do 1000 mm.";
+        QTest::newRow("own core, emptied tongue") << "bs_BA" << 26 << ""
+                                                  << "txtTongue"
+                                                  << ""
+                                                  << "Srednji stup: od 1 do 1000 mm."
+                                                  << "Upišite vrijednost: od 1 do 1000 mm.";
+        QTest::newRow("own core, stack past ten tongues") << "C" << 26 << "30"
+                                                          << "txtStack"
+                                                          << "301"
+                                                          << "Visina paketa: od 15 do 300 mm."
+                                                          << "Izvan raspona: od 15 do 300 mm.";
+        QTest::newRow("EI30, stack below half its tongue") << "bs_BA" << 1 << ""
+                                                           << "txtStack"
+                                                           << "4.9"
+                                                           << "Visina paketa: od 5 do 100 mm."
+                                                           << "Izvan raspona: od 5 do 100 mm.";
+        QTest::newRow("EI30, lone point stack") << "C" << 1 << ""
+                                                << "txtStack"
+                                                << "."
+                                                << "Visina paketa: od 5 do 100 mm."
+                                                << "Nije broj: od 5 do 100 mm.";
+    }
+    void refusedCoreSizeIsMarked()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, core);
+        QFETCH(QString, tongue);
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, line);
+        QFETCH(QString, fault);
+        LocaleScope scope(locale);
+        frmWindingCheck *window = openChecked3x3();
+        QVERIFY(window);
+        auto *choice = child<QComboBox>(window, QStringLiteral("cboCore"));
+        pick(choice, core);
+        QCOMPARE(choice->currentIndex(), core);
+        const auto retype = [](QLineEdit *edit, const QString &typed) {
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClicks(edit, typed);
+        };
+        if (!tongue.isEmpty())
+            retype(child<QLineEdit>(window, QStringLiteral("txtTongue")), tongue);
+        auto *edit = child<QLineEdit>(window, name);
+        QVERIFY(!edit->isReadOnly());
+        QVERIFY(!results(window).isEmpty());
+        const QString before = edit->text();
+        const QString tip = edit->toolTip();
+        const QColor base = window->palette().color(QPalette::Base);
+        QCOMPARE(edit->palette().color(QPalette::Base), base);
+
+        retype(edit, typed);
+        QCOMPARE(text(window, QStringLiteral("lblMessage")), line);
+        QCOMPARE(results(window), QString());
+        QVERIFY(edit->palette().color(QPalette::Base) != base);
+        QCOMPARE(edit->toolTip(), fault + u'\n' + tip);
+        QCOMPARE(edit->accessibleDescription(), fault);
+        for (const char *other : {"txtTongue", "txtStack"}) {
+            if (name != QLatin1String(other))
+                QCOMPARE(
+                    child<QLineEdit>(window, QLatin1String(other))->palette().color(QPalette::Base),
+                    base);
+        }
+
+        retype(edit, before);
+        QCOMPARE(text(window, QStringLiteral("lblMessage")), QString());
+        QVERIFY(!results(window).isEmpty());
+        QCOMPARE(edit->palette().color(QPalette::Base), base);
+        QCOMPARE(edit->toolTip(), tip);
+    }
+
     // A refused cell of the table of windings is named with its winding, in the locale's
     // decimals; a taken value takes the line off.
     void lineNamesARefusedCell_data()
@@ -803,6 +905,85 @@ private Q_SLOTS:
         QCOMPARE(results(window), QString());
         typeCell(window, 1, Load, before);
         QCOMPARE(text(window, QStringLiteral("lblMessage")), QString());
+        QVERIFY(!results(window).isEmpty());
+    }
+
+    // A refused cell of the table is coloured as a refused field is, its text readable on it,
+    // and its tooltip opens with what is wrong; a taken value takes it all off.
+    void refusedCellIsColoured_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("voltage below 0.1 V") << Voltage << "0.05"
+                                             << "Izvan raspona: od 0.1 do 10000 V.";
+        QTest::newRow("emptied load") << Load << ""
+                                      << "Upišite vrijednost: od 0.0001 do 10000 A.";
+        // The spin box keeps to its range; a file may bring any number.
+        QTest::newRow("no strands") << Strands << "0"
+                                    << "Izvan raspona: cijeli broj od 1 do 20.";
+    }
+    void refusedCellIsColoured()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, fault);
+        frmWindingCheck *window = openChecked3x3();
+        QVERIFY(window);
+        QTableView *view = table(window);
+        QAbstractItemModel *rows = view->model();
+        const QModelIndex at = rows->index(1, column);
+        const QString tip = at.data(Qt::ToolTipRole).toString();
+        const QString before = at.data(Qt::EditRole).toString();
+        const auto coloured = [rows] {
+            QStringList cells;
+            for (int row = 0; row < rows->rowCount(); ++row) {
+                for (int c = 0; c < rows->columnCount(); ++c) {
+                    if (rows->index(row, c).data(Qt::BackgroundRole).isValid())
+                        cells << QStringLiteral("%1,%2").arg(row).arg(c);
+                }
+            }
+            return cells;
+        };
+        QCOMPARE(coloured(), QStringList());
+
+        if (column == Strands)
+            QVERIFY(rows->setData(at, typed.toInt()));
+        else
+            typeCell(window, 1, column, typed);
+        QCOMPARE(coloured(), QStringList{QStringLiteral("1,%1").arg(column)});
+        QCOMPARE(at.data(Qt::ToolTipRole).toString(), fault + u'\n' + tip);
+        const QColor background = at.data(Qt::BackgroundRole).value<QBrush>().color();
+        const QColor foreground = at.data(Qt::ForegroundRole).value<QBrush>().color();
+        QVERIFY2(contrastRatio(foreground, background) >= 4.5,
+                 qPrintable(foreground.name() + u' ' + background.name()));
+        // Painted so in the row just edited, which stays selected.
+        QVERIFY(view->selectionModel()->isRowSelected(1, {}));
+        // With the pointer off the cell, which the style would tint.
+        QTest::mouseMove(view->viewport(), view->visualRect(rows->index(0, Name)).center());
+        const QImage shown = view->viewport()->grab().toImage();
+        // Left of the right-aligned number: red, where the row's other cells take the
+        // selection's colour (the current cell's own tint may lie over it).
+        const auto painted = [&](int c) {
+            const QRect cell = view->visualRect(rows->index(1, c));
+            return shown.pixelColor(QPoint(cell.left() + 4, cell.center().y()) *
+                                    shown.devicePixelRatio());
+        };
+        const QColor mark = painted(column);
+        QVERIFY2(mark.red() > mark.green() + 30 && mark.red() > mark.blue() + 30,
+                 qPrintable(mark.name()));
+        QCOMPARE(painted(Name), view->palette().color(QPalette::Highlight));
+        // The colour of a refused field of the same window.
+        type(window, FieldAmbient, QStringLiteral("101"));
+        QCOMPARE(field(window, FieldAmbient)->palette().color(QPalette::Base), background);
+        type(window, FieldAmbient, QStringLiteral("40"));
+
+        if (column == Strands)
+            QVERIFY(rows->setData(at, before.toInt()));
+        else
+            typeCell(window, 1, column, before);
+        QCOMPARE(coloured(), QStringList());
+        QCOMPARE(at.data(Qt::ToolTipRole).toString(), tip);
         QVERIFY(!results(window).isEmpty());
     }
 
@@ -973,13 +1154,14 @@ private Q_SLOTS:
         QVERIFY(window);
         QTRY_COMPARE(QApplication::activeWindow(), window);
         const QStringList order{
-            "cboCore",         "txtTongue",          "txtField0", "txtField1",     "txtStack",
-            "txtField2",       "txtField3",          "txtField4", "txtField5",     "txtField6",
-            "cboSteel",        "txtField7",          "txtField8", "cboInsulation", "tblWindings",
-            "cmdAddSecondary", "cmdRemoveSecondary", "cmdMoveUp", "cmdMoveDown",   "chkRecommended",
-            "cboCore"};
-        // From the window's first choice round through the fields, the table and its buttons;
-        // a disabled button is passed over.
+            "cboCore",     "cmdTakeCore",     "txtTongue",          "txtField0",
+            "txtField1",   "txtStack",        "txtField2",          "txtField3",
+            "txtField4",   "txtField5",       "txtField6",          "cboSteel",
+            "txtField7",   "txtField8",       "cboInsulation",      "chkRecommended",
+            "tblWindings", "cmdAddSecondary", "cmdRemoveSecondary", "cmdMoveUp",
+            "cmdMoveDown", "cboCore"};
+        // From the window's first choice down the fields, round to the table and its buttons
+        // on top; a disabled button is passed over.
         QStringList walked;
         for (int i = 0; i < order.size(); ++i) {
             walked << QApplication::focusWidget()->objectName();
@@ -1018,12 +1200,6 @@ private Q_SLOTS:
             QCOMPARE(
                 child<QLabel>(window, QStringLiteral("lblTotal%1").arg(t))->buddy()->objectName(),
                 QStringLiteral("lblTotalOut%1").arg(t));
-        // The sections stand in titled groups.
-        QStringList titles;
-        for (QGroupBox *group : window->findChildren<QGroupBox *>())
-            titles << group->title();
-        QCOMPARE(titles.size(), 8);
-        QVERIFY(!titles.contains(QString()));
     }
 
     // The drawing follows every recompute, and says in words what it shows.
@@ -1122,12 +1298,16 @@ private Q_SLOTS:
     void fitsTheScreenWithRoomForADrawing_data()
     {
         QTest::addColumn<qreal>("points");
-        QTest::newRow("DejaVu Sans 9 pt") << 9.0;
-        QTest::newRow("DejaVu Sans 11 pt") << 11.0;
+        QTest::addColumn<QSize>("least"); // the drawing's room on that screen
+        // The file menu's bar and the secondaries' verdict lines take their lines off its height.
+        QTest::newRow("DejaVu Sans 9 pt") << 9.0 << QSize(Drawing.width(), 200);
+        // The larger figures take the width: the drawing keeps a narrower column.
+        QTest::newRow("DejaVu Sans 11 pt") << 11.0 << QSize(220, 220);
     }
     void fitsTheScreenWithRoomForADrawing()
     {
         QFETCH(qreal, points);
+        QFETCH(QSize, least);
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPointSizeF(points);
         QApplication::setFont(font);
@@ -1142,6 +1322,8 @@ private Q_SLOTS:
         QCOMPARE(table(window)->model()->rowCount(), 4);
         QVERIFY(window->width() <= available.width() && window->height() <= available.height());
 
+        // Once the window has taken the size of its new columns, the user makes it the screen's.
+        QCoreApplication::processEvents();
         const QSize room = Screen - QSize(0, TitleBar);
         window->resize(room);
         QCoreApplication::processEvents();
@@ -1163,8 +1345,9 @@ private Q_SLOTS:
                                   .arg(drawing->height())
                                   .arg(side->width())
                                   .arg(side->height());
-        QVERIFY2(drawing->width() == side->width() && drawing->width() >= Drawing.width() &&
-                     drawing->height() >= Drawing.height(),
+        QCOMPARE(window->size(), room);
+        QVERIFY2(drawing->width() == side->width() && drawing->width() >= least.width() &&
+                     drawing->height() >= least.height(),
                  qPrintable(sizes));
         QCOMPARE(save->y(), print->y());
         QVERIFY(save->x() + save->width() <= print->x());
@@ -1176,6 +1359,81 @@ private Q_SLOTS:
         QVERIFY2(
             drawing->width() > before.width() && drawing->height() > before.height(),
             qPrintable(QStringLiteral("%1 x %2").arg(drawing->width()).arg(drawing->height())));
+    }
+
+    // The whole window at once on a 1280 × 680 client area with the menu bar on top, at the
+    // desktop font and at 11 pt, with the design's secondary alone and with the worked case's
+    // three: nothing to scroll to.
+    void showsEverythingWithoutScrolling_data()
+    {
+        QTest::addColumn<qreal>("points");
+        QTest::addColumn<int>("secondaries");
+        QTest::newRow("9 pt, one secondary") << 9.0 << 1;
+        QTest::newRow("9 pt, three secondaries") << 9.0 << 3;
+        QTest::newRow("11 pt, one secondary") << 11.0 << 1;
+        QTest::newRow("11 pt, three secondaries") << 11.0 << 3;
+    }
+    void showsEverythingWithoutScrolling()
+    {
+        QFETCH(qreal, points);
+        QFETCH(int, secondaries);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        // As the check opens, winding the recommended turns.
+        openMain();
+        calculate({"230", "12", "3", "3"});
+        frmWindingCheck *window = openCheck();
+        QVERIFY(window);
+        if (window->font().family() != font.family())
+            QSKIP("the windows keep their own font on this desktop");
+        QVERIFY(child<QCheckBox>(window, QStringLiteral("chkRecommended"))->isChecked());
+        // The worked case: 12 V AC 2 A, a centre-tap rectifier and a bridge, whose load kinds
+        // are the table's widest.
+        const QList<QStringList> worked{{"20", "0.5"}, {"9", "0.3"}};
+        for (int s = 1; s < secondaries; ++s) {
+            click(window, "cmdAddSecondary");
+            pickCell(window, 1 + s, Kind,
+                     int(s == 1 ? SecondaryLoad::CentreTapRectifier : SecondaryLoad::Bridge));
+            typeCell(window, 1 + s, Voltage, worked[s - 1][0]);
+            typeCell(window, 1 + s, Load, worked[s - 1][1]);
+        }
+        QCOMPARE(table(window)->model()->rowCount(), 1 + secondaries);
+        QVERIFY(!results(window).isEmpty());
+
+        // The menu bar the window carries, or one of its size at the window's font.
+        QMenuBar standIn;
+        standIn.setFont(window->font());
+        standIn.addMenu(QStringLiteral("Datoteka"));
+        auto *bar = window->findChild<QMenuBar *>();
+        const int menu = bar ? 0 : standIn.sizeHint().height();
+        QCoreApplication::processEvents();
+        auto *area = child<QScrollArea>(window, QStringLiteral("scrContent"));
+        QWidget *content = area->widget();
+        content->layout()->activate();
+        const QSize wanted = content->sizeHint() + QSize(0, menu);
+        const QString sizes = QStringLiteral("content %1 x %2 with a menu bar of %3")
+                                  .arg(content->sizeHint().width())
+                                  .arg(content->sizeHint().height())
+                                  .arg(menu);
+        QVERIFY2(wanted.width() <= Screen.width() && wanted.height() <= Screen.height(),
+                 qPrintable(sizes));
+
+        window->resize(Screen - QSize(0, menu));
+        QCoreApplication::processEvents();
+        QVERIFY2(!area->horizontalScrollBar()->isVisible() &&
+                     !area->verticalScrollBar()->isVisible(),
+                 qPrintable(sizes));
+        QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(area->verticalScrollBar()->maximum(), 0);
+        // Every figure lies inside the client area.
+        const QRect shown = area->viewport()->rect();
+        for (QLabel *label : content->findChildren<QLabel *>()) {
+            if (!label->isVisible())
+                continue;
+            const QRect at(label->mapTo(area->viewport(), QPoint(0, 0)), label->size());
+            QVERIFY2(shown.contains(at), qPrintable(label->objectName()));
+        }
     }
 };
 

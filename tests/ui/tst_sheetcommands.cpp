@@ -401,7 +401,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(window));
         auto *insulation = child<QWidget>(window, QStringLiteral("cboInsulation"));
         insulation->setFocus(Qt::TabFocusReason);
-        for (const char *name : {"cmdSaveSheet", "cmdPrintSheet", "tblWindings"}) {
+        for (const char *name :
+             {"chkRecommended", "cmdSaveSheet", "cmdPrintSheet", "tblWindings"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
         }

@@ -60,7 +60,8 @@ const QList<Described> WireSizes{
 };
 const QList<Described> WindingSizes{
     {"txtField\\d", {81, 21}},
-    {"lblValue\\d+_\\d+|lblVoltage\\d+_\\d+|lblTotalOut\\d", {77, 21}},
+    // Figures are plain text in rows as tall as their captions.
+    {"lblValue\\d+_\\d+|lblVoltage\\d+_\\d+|lblTotalOut\\d", {77, 0}},
 };
 const QList<Described> AboutSizes{
     {"Image", {48, 48}},   {"lblTitle|lblVersion", {317, 17}}, {"lblDescription", {317, 53}},
