@@ -271,6 +271,9 @@ void frmWindingCheck::sizeToContent()
     // opens larger.
     const int line = QFontMetrics(imgSection->font()).height();
     wanted.rwidth() += qMax(0, DrawingOpenLines * line - pnlSide->sizeHint().width());
+    // The menu bar stands above the scrolled content and takes its own line.
+    if (const QWidget *bar = layout()->menuBar())
+        wanted.rheight() += bar->sizeHint().height();
     const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!shown) {
         resize(wanted);
