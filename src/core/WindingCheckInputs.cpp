@@ -322,37 +322,13 @@ WindingCheckFigures checkWindings(const std::optional<WindingDesign> &design,
         return r;
 
     r.status = WindingCheckFigures::Status::Ok;
-    r.turnsFromCore = set.turnsFromCore;
-    r.turnsPerVolt = set.turnsPerVolt;
-    r.windings = std::move(set.windings);
-    r.secondaries = std::move(set.secondaries);
+    static_cast<WindingCoilFigures &>(r) = std::move(set);
     r.windowWidth = in->windowWidth;
     r.windowHeight = in->windowHeight;
     r.bobbinWall = in->bobbinWall;
     r.margin = in->margin;
     r.layerInsulation = in->layerInsulation;
     r.windingInsulation = in->windingInsulation;
-    r.coilBuild = set.coilBuild;
-    r.fill = set.fill;
-    r.copperMass = set.copperMass;
-    r.copperLoss = set.copperLoss;
-    r.ironSection = set.ironSection;
-    r.ironInduction = set.ironInduction;
-    r.laminationArea = set.laminationArea;
-    r.ironMass = set.ironMass;
-    r.ironLoss = set.ironLoss;
-    r.totalLoss = set.totalLoss;
-    r.coolingArea = set.coolingArea;
-    r.temperatureRise = set.temperatureRise;
-    r.windingTemperature = set.windingTemperature;
-    r.runaway = set.runaway;
-    r.efficiency = set.efficiency;
-    r.temperatureLimit = set.temperatureLimit;
-    r.fit = set.fit;
-    r.heat = set.heat;
-    r.wireBeyondTable = set.wireBeyondTable;
-    r.noRoomInLayer = set.noRoomInLayer;
-    r.estimateOnly = set.estimateOnly;
     roundAsShown(r);
     return r;
 }

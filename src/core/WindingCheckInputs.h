@@ -68,7 +68,7 @@ std::optional<CoreGeometry> chosenCore(const WindingCheckInput &input);
 // Everything the check finds, each figure rounded to the decimals it is shown with, except the
 // coil's build, which keeps its exact value for the drawing's overflow. The lengths it read are
 // echoed so that a drawing or a sheet made from the result needs nothing else.
-struct WindingCheckFigures
+struct WindingCheckFigures : WindingCoilFigures
 {
     enum class Status
     {
@@ -78,44 +78,12 @@ struct WindingCheckFigures
     };
     Status status = Status::NoDesign;
 
-    // The turns were counted on the chosen core, at this many turns per volt.
-    bool turnsFromCore = false;
-    double turnsPerVolt = 0;
-
-    std::vector<WindingFigures> windings;       // the primary, then every secondary
-    std::vector<SecondaryVoltages> secondaries; // in the same order as the secondaries
-
     double windowWidth = 0; // mm
     double windowHeight = 0;
     double bobbinWall = 0;
     double margin = 0; // free at each end of every layer
     double layerInsulation = 0;
     double windingInsulation = 0; // over every winding
-
-    std::optional<double> coilBuild;  // mm, exact
-    std::optional<double> fill;       // %
-    std::optional<double> copperMass; // g, every winding
-    std::optional<double> copperLoss; // W, every winding at the winding temperature
-
-    double ironSection = 0;    // cm²
-    double ironInduction = 0;  // T
-    double laminationArea = 0; // mm²
-    double ironMass = 0;       // kg
-    double ironLoss = 0;       // W
-
-    std::optional<double> totalLoss;          // W
-    std::optional<double> coolingArea;        // cm²
-    std::optional<double> temperatureRise;    // K
-    std::optional<double> windingTemperature; // °C
-    bool runaway = false;
-    std::optional<double> efficiency; // %
-
-    double temperatureLimit = 0; // of the chosen insulation class, °C
-    Verdict fit{Verdict::Kind::Fit};
-    Verdict heat{Verdict::Kind::Heat};
-    bool wireBeyondTable = false; // an automatic wire beyond the table: more strands
-    bool noRoomInLayer = false;   // a wire, but not one turn between the margins
-    bool estimateOnly = false;    // does not fit: heat and voltages of a coil not windable
 };
 
 // What a new design brings: every field at its usual value, the scrapless window for its core,

@@ -93,17 +93,12 @@ struct SecondaryVoltages
     Verdict verdict{Verdict::Kind::Voltage};
 };
 
-// Everything the check finds, unrounded; nothing where a figure cannot be computed (as in
-// WindingCheckFigures).
-struct WindingSetFigures
+// What the check finds of the coil and the core: the windings' figures, fill, copper, iron,
+// heat and verdicts; nothing where a figure cannot be computed. The engine's result
+// (WindingSetFigures, unrounded) and the check's (WindingCheckFigures, rounded as shown) both
+// carry it.
+struct WindingCoilFigures
 {
-    enum class Status
-    {
-        Refused, // a number, a winding or the design itself is out of its range: no figures
-        Ok,
-    };
-    Status status = Status::Refused;
-
     // The turns were counted on the chosen core rather than taken from the design, at this
     // many turns per volt.
     bool turnsFromCore = false;
@@ -130,13 +125,24 @@ struct WindingSetFigures
     bool runaway = false;
     std::optional<double> efficiency; // %, from every output
 
-    double temperatureLimit = 0; // °C
+    double temperatureLimit = 0; // of the chosen insulation class, °C
     Verdict fit{Verdict::Kind::Fit};
     Verdict heat{Verdict::Kind::Heat};
     bool wireBeyondTable = false; // an automatic wire thicker than the table: more strands
-    bool noRoomInLayer = false;
+    bool noRoomInLayer = false;   // a wire, but not one turn between the margins
     // The windings do not fit: the heat and voltages are those of a coil that cannot be wound.
     bool estimateOnly = false;
+};
+
+// Everything the engine finds, unrounded.
+struct WindingSetFigures : WindingCoilFigures
+{
+    enum class Status
+    {
+        Refused, // a number, a winding or the design itself is out of its range: no figures
+        Ok,
+    };
+    Status status = Status::Refused;
 };
 
 WindingSetFigures checkWindingSet(const WindingSetInputs &inputs,

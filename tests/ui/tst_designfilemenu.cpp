@@ -150,7 +150,7 @@ private:
         calculateDesign(m_main.get(), {"230", "12", "3", "3"});
         frmWindingCheck *window = openWindingCheck(m_main.get());
         if (window)
-            QTest::qWaitForWindowActive(window);
+            showActive(window, QStringLiteral("the winding check"));
         return window;
     }
 
