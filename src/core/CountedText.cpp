@@ -15,3 +15,15 @@ QString countedText(int n, const QString &one, const QString &few, const QString
     // No digit grouping: the counts stand beside the check's other whole numbers, which have none.
     return QString::number(n) + u' ' + *word;
 }
+
+QString turnsText(int n)
+{
+    return countedText(n, QStringLiteral("navojak"), QStringLiteral("navojka"),
+                       QStringLiteral("navojaka"));
+}
+
+QString layersText(int n)
+{
+    return countedText(n, QStringLiteral("sloj"), QStringLiteral("sloja"),
+                       QStringLiteral("slojeva"));
+}

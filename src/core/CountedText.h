@@ -6,3 +6,7 @@
 #include <QString>
 
 QString countedText(int n, const QString &one, const QString &few, const QString &many);
+
+// The counts of a coil: "65 navojaka", "2 sloja".
+QString turnsText(int n);
+QString layersText(int n);

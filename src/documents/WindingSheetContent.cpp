@@ -138,18 +138,6 @@ SheetBlock windingBlock(const WindingSheetSource &s, qsizetype k)
     return block;
 }
 
-QString turnsCount(int n)
-{
-    return countedText(n, QStringLiteral("navojak"), QStringLiteral("navojka"),
-                       QStringLiteral("navojaka"));
-}
-
-QString layersCount(int n)
-{
-    return countedText(n, QStringLiteral("sloj"), QStringLiteral("sloja"),
-                       QStringLiteral("slojeva"));
-}
-
 QString withUnit(const QString &value, const QString &unit)
 {
     return unit.isEmpty() ? value : value + u' ' + unit;
@@ -193,12 +181,12 @@ SheetBlock stepsBlock(const WindingSheetSource &s)
             const int last = drawn.turns - (drawn.layers - 1) * drawn.turnsPerLayer;
             QString wound =
                 QStringLiteral("%1: %2 %3, %4")
-                    .arg(name, turnsCount(drawn.turns), wireWords(s, w, drawn.strands),
+                    .arg(name, turnsText(drawn.turns), wireWords(s, w, drawn.strands),
                          drawn.layers == 1 ? QStringLiteral("u jednom sloju")
-                                           : layersCount(drawn.layers) + QStringLiteral(" po ") +
-                                                 turnsCount(drawn.turnsPerLayer));
+                                           : layersText(drawn.layers) + QStringLiteral(" po ") +
+                                                 turnsText(drawn.turnsPerLayer));
             if (drawn.layers > 1 && last != drawn.turnsPerLayer)
-                wound += QStringLiteral(", u posljednjem sloju ") + turnsCount(last);
+                wound += QStringLiteral(", u posljednjem sloju ") + turnsText(last);
             add(wound + u'.');
             if (drawn.layers > 1)
                 add(QStringLiteral("Izolacija između slojeva %1 poslije svakog sloja osim "
@@ -214,7 +202,7 @@ SheetBlock stepsBlock(const WindingSheetSource &s)
             }
         } else {
             add(QStringLiteral("%1: %2; za ovu žicu slojevi se ne mogu odrediti.")
-                    .arg(name, turnsCount(drawn.turns)));
+                    .arg(name, turnsText(drawn.turns)));
             if (leads.centreTap > 0)
                 add(QStringLiteral("%1: srednji izvod %2 poslije %3. navojka.")
                         .arg(name, QString::number(leads.centreTap),

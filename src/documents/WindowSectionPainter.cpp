@@ -72,18 +72,6 @@ int legendLines(const WindowSection &s)
     return std::max(2, (count + columns - 1) / columns);
 }
 
-QString layersText(int n)
-{
-    return countedText(n, QStringLiteral("sloj"), QStringLiteral("sloja"),
-                       QStringLiteral("slojeva"));
-}
-
-QString turnsText(int n)
-{
-    return countedText(n, QStringLiteral("navojak"), QStringLiteral("navojka"),
-                       QStringLiteral("navojaka"));
-}
-
 QString millimetres(double mm)
 {
     return FormatRounded(mm, DimensionDecimals) + QStringLiteral(" mm");
