@@ -21,6 +21,45 @@ SecondaryWinding secondary(SecondaryLoad load, double voltage, double current,
     return s;
 }
 
+// A 230 V / 12 V design on a square core of `side` cm, its scrapless window, no secondaries.
+std::optional<WindingSetInputs> squareCore(const QString &side)
+{
+    DesignInputs in;
+    in.texts[InPrimaryVoltage] = QStringLiteral("230");
+    in.texts[InSecondaryVoltage] = QStringLiteral("12");
+    in.texts[InCoreSideA] = side;
+    in.texts[InCoreSideB] = side;
+    for (const int i : {InFrequency, InInduction, InCurrentDensity})
+        in.texts[i] = InputDefaults[i];
+    const Settings settings{false, true, 0};
+    const std::optional<DesignResults> results = CalculateTransformer(settings, in);
+    if (!results)
+        return std::nullopt;
+    const std::optional<WindingDesign> d = windingDesignFrom(settings, *results);
+    if (!d)
+        return std::nullopt;
+    WindingSetInputs inputs;
+    inputs.design = *d;
+    inputs.windowWidth = 10 * d->coreSideA / 2;
+    inputs.windowHeight = 1.5 * 10 * d->coreSideA;
+    return inputs;
+}
+
+// Eight secondaries of every load kind.
+std::vector<SecondaryWinding> eightLoads()
+{
+    return {
+        secondary(SecondaryLoad::Alternating, 12, 5),
+        secondary(SecondaryLoad::Alternating, 30, 1, true),
+        secondary(SecondaryLoad::Bridge, 24, 2),
+        secondary(SecondaryLoad::CentreTapRectifier, 20, 1, true),
+        secondary(SecondaryLoad::Alternating, 5, 3),
+        secondary(SecondaryLoad::Alternating, 48, 0.5),
+        secondary(SecondaryLoad::Bridge, 9, 1),
+        secondary(SecondaryLoad::Alternating, 6.3, 2),
+    };
+}
+
 } // namespace
 
 class bench_WindingSet : public QObject
@@ -43,32 +82,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, core);
         QFETCH(double, scale);
-        DesignInputs in;
-        in.texts[InPrimaryVoltage] = QStringLiteral("230");
-        in.texts[InSecondaryVoltage] = QStringLiteral("12");
-        in.texts[InCoreSideA] = core;
-        in.texts[InCoreSideB] = core;
-        for (const int i : {InFrequency, InInduction, InCurrentDensity})
-            in.texts[i] = InputDefaults[i];
-        const Settings settings{false, true, 0};
-        const std::optional<DesignResults> results = CalculateTransformer(settings, in);
-        QVERIFY(results);
-        const std::optional<WindingDesign> d = windingDesignFrom(settings, *results);
-
-        WindingSetInputs inputs;
-        inputs.design = *d;
-        inputs.windowWidth = 10 * d->coreSideA / 2;
-        inputs.windowHeight = 1.5 * 10 * d->coreSideA;
-        inputs.secondaries = {
-            secondary(SecondaryLoad::Alternating, 12, 5),
-            secondary(SecondaryLoad::Alternating, 30, 1, true),
-            secondary(SecondaryLoad::Bridge, 24, 2),
-            secondary(SecondaryLoad::CentreTapRectifier, 20, 1, true),
-            secondary(SecondaryLoad::Alternating, 5, 3),
-            secondary(SecondaryLoad::Alternating, 48, 0.5),
-            secondary(SecondaryLoad::Bridge, 9, 1),
-            secondary(SecondaryLoad::Alternating, 6.3, 2),
-        };
+        const std::optional<WindingSetInputs> square = squareCore(core);
+        QVERIFY(square);
+        WindingSetInputs inputs = *square;
+        inputs.secondaries = eightLoads();
         for (SecondaryWinding &s : inputs.secondaries) {
             s.voltage *= scale;
             s.current /= scale;
@@ -100,34 +117,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, core);
         QFETCH(bool, eight);
-        DesignInputs in;
-        in.texts[InPrimaryVoltage] = QStringLiteral("230");
-        in.texts[InSecondaryVoltage] = QStringLiteral("12");
-        in.texts[InCoreSideA] = core;
-        in.texts[InCoreSideB] = core;
-        for (const int i : {InFrequency, InInduction, InCurrentDensity})
-            in.texts[i] = InputDefaults[i];
-        const Settings settings{false, true, 0};
-        const std::optional<DesignResults> results = CalculateTransformer(settings, in);
-        QVERIFY(results);
-        const std::optional<WindingDesign> d = windingDesignFrom(settings, *results);
-        QVERIFY(d);
-
-        WindingSetInputs inputs;
-        inputs.design = *d;
-        inputs.windowWidth = 10 * d->coreSideA / 2;
-        inputs.windowHeight = 1.5 * 10 * d->coreSideA;
+        const std::optional<WindingSetInputs> square = squareCore(core);
+        QVERIFY(square);
+        WindingSetInputs inputs = *square;
         if (eight) {
-            inputs.secondaries = {
-                secondary(SecondaryLoad::Alternating, 12, 5),
-                secondary(SecondaryLoad::Alternating, 30, 1, true),
-                secondary(SecondaryLoad::Bridge, 24, 2),
-                secondary(SecondaryLoad::CentreTapRectifier, 20, 1, true),
-                secondary(SecondaryLoad::Alternating, 5, 3),
-                secondary(SecondaryLoad::Alternating, 48, 0.5),
-                secondary(SecondaryLoad::Bridge, 9, 1),
-                secondary(SecondaryLoad::Alternating, 6.3, 2),
-            };
+            inputs.secondaries = eightLoads();
         } else {
             inputs.secondaries = {
                 secondary(SecondaryLoad::Alternating, 12, 2),
