@@ -286,6 +286,15 @@ std::optional<Prepared> prepare(const WindingSetInputs &in, std::span<const Stan
     return p;
 }
 
+} // namespace
+
+double copperGrams(double metres, double nominal)
+{
+    return metres * MmPerM * area(nominal) / Mm3PerCm3 * CopperDensity;
+}
+
+namespace {
+
 void windCopper(WindingFigures &w, const Iron &iron, double radius, double wall)
 {
     const double a = iron.tongue + 2 * wall;
@@ -294,7 +303,7 @@ void windCopper(WindingFigures &w, const Iron &iron, double radius, double wall)
     const double oneStrand = w.turns * *w.meanTurn / MmPerM; // m
     const double section = area(w.wire->nominal);
     w.wireLength = w.strands * oneStrand;
-    w.copperMass = *w.wireLength * MmPerM * section / Mm3PerCm3 * CopperDensity;
+    w.copperMass = copperGrams(*w.wireLength, w.wire->nominal);
     w.resistance20 = CopperResistivity * oneStrand / (w.strands * section);
 }
 

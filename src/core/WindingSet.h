@@ -145,6 +145,9 @@ struct WindingSetFigures : WindingCoilFigures
     Status status = Status::Refused;
 };
 
+// The copper in `metres` of a wire `nominal` mm across, g.
+double copperGrams(double metres, double nominal);
+
 WindingSetFigures checkWindingSet(const WindingSetInputs &inputs,
                                   std::span<const StandardWire> wires = StandardWires);
 

@@ -3,12 +3,11 @@
 
 #include "core/CountedText.h"
 #include "core/DecimalText.h"
-#include "core/WindingConstants.h"
 #include "core/WindingTableModel.h"
+#include "core/WireToBuy.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <span>
 
@@ -231,43 +230,35 @@ SheetBlock wireBlock(const WindingSheetSource &s)
                                           "%1 cm za kraj, i još %1 cm za srednji izvod.")
                                .arg(FormatGeneral(100 * LeadAllowance))));
     const size_t count = std::min(s.figures.size(), s.texts.rows.size());
-    std::vector<bool> listed(count, false);
+    const std::span<const WindingFigures> figures(s.figures.data(), count);
+    const std::vector<WireToBuy> sizes = wireToBuy(figures, s.leads);
     for (size_t k = 0; k < count; ++k) {
         const WindingFigures &f = s.figures[k];
-        const QString name = s.windings[static_cast<qsizetype>(k)][ColumnName];
         if (!f.wire || !f.wireLength || f.strands < 1) {
-            block.rows.append({QStringLiteral("Dužina žice (%1):").arg(name), NotComputed,
-                               WindingRows[RowWireLength].unit});
+            block.rows.append({QStringLiteral("Dužina žice (%1):")
+                                   .arg(s.windings[static_cast<qsizetype>(k)][ColumnName]),
+                               NotComputed, WindingRows[RowWireLength].unit});
             continue;
         }
-        if (listed[k])
+        // Each size where the first winding wound with it stands.
+        const auto size = std::find_if(sizes.begin(), sizes.end(), [k](const WireToBuy &w) {
+            return w.uses.front().winding == k;
+        });
+        if (size == sizes.end())
             continue;
-        const double nominal = f.wire->nominal;
-        const QString size = QStringLiteral("Žica %1 mm").arg(s.texts.rows[k][RowStandardWire]);
-        double total = 0;
-        for (size_t j = k; j < count; ++j) {
-            const WindingFigures &g = s.figures[j];
-            if (listed[j] || !g.wire || !g.wireLength || g.strands < 1 ||
-                g.wire->nominal != nominal)
-                continue;
-            listed[j] = true;
-            const int leads = 2 + (j < s.leads.size() && s.leads[j].centreTap > 0 ? 1 : 0);
-            const double strand = *g.wireLength / g.strands + leads * LeadAllowance;
-            total += g.strands * strand;
-            const QString who = s.windings[static_cast<qsizetype>(j)][ColumnName];
-            block.rows.append({g.strands == 1
-                                   ? QStringLiteral("%1, %2:").arg(size, who)
+        const QString wire = QStringLiteral("Žica %1 mm").arg(s.texts.rows[k][RowStandardWire]);
+        for (const WireToBuy::Use &use : size->uses) {
+            const QString who = s.windings[static_cast<qsizetype>(use.winding)][ColumnName];
+            block.rows.append({use.strands == 1
+                                   ? QStringLiteral("%1, %2:").arg(wire, who)
                                    : QStringLiteral("%1, %2, po žici (paralelnih žica: %3):")
-                                         .arg(size, who, QString::number(g.strands)),
-                               metres(strand), WindingRows[RowWireLength].unit});
+                                         .arg(wire, who, QString::number(use.strands)),
+                               metres(use.perStrand), WindingRows[RowWireLength].unit});
         }
-        // Copper of the wire's own cross-section: mm² by m gives cm³.
-        const double grams =
-            total * std::numbers::pi / 4 * nominal * nominal * WindingConstants::CopperDensity;
-        block.rows.append(
-            {size + QStringLiteral(", ukupno:"), metres(total), WindingRows[RowWireLength].unit});
-        block.rows.append({size + QStringLiteral(", masa:"),
-                           FormatRounded(grams, WindingRows[RowCopperMass].decimals),
+        block.rows.append({wire + QStringLiteral(", ukupno:"), metres(size->metres),
+                           WindingRows[RowWireLength].unit});
+        block.rows.append({wire + QStringLiteral(", masa:"),
+                           FormatRounded(size->grams, WindingRows[RowCopperMass].decimals),
                            WindingRows[RowCopperMass].unit});
     }
     block.rows.append(totalRow(s, TotalCopperMass));

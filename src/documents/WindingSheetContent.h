@@ -26,10 +26,6 @@
 // result the empty window and why.
 WindowSection windowSectionOf(const WindingCheckModel &model);
 
-// What the sheet adds to every strand of a winding for each of its leads, m: the start and
-// the finish, and a centre tap, each brought out long enough to reach the tag board.
-constexpr double LeadAllowance = 0.15;
-
 struct WindingSheetSource
 {
     QString name;            // the design's, as the model names it
