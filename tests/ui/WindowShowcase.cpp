@@ -18,6 +18,10 @@
 #include "core/Settings.h"
 #include "documents/WindingSheet.h"
 #include "platform/Desktop.h"
+#include "platform/LinkOpener.h"
+#include "platform/MessageBoxAdapter.h"
+#include "platform/QtPrintAdapter.h"
+#include "platform/SaveDialogAdapter.h"
 #include "storage/SettingsFile.h"
 #include "tools/CalculatorState.h"
 #include "ui/UiFixture.h"
@@ -54,8 +58,18 @@ int main(int argc, char *argv[])
         QApplication::setPalette(darkPalette());
     }
 
+    // The program's own desktop services, so a key pressed in a screenshot run (a close that
+    // asks first, a save) opens the dialogs a user would see.
+    QtMessageBoxAdapter messages;
+    QtLinkOpener links;
+    QtSaveDialogAdapter saveDialog;
+    QtPrintAdapter printing;
     QTemporaryDir folder;
     Desktop desktop;
+    desktop.messages = &messages;
+    desktop.links = &links;
+    desktop.saveDialog = &saveDialog;
+    desktop.printing = &printing;
     desktop.programFolder = folder.path();
     const bool windingCheck = window == u"frmWindingCheck";
     if (windingCheck) {
